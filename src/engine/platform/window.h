@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// A window with a current OpenGL ES 3 context. It must outlive every World that draws into it.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// Zero opens a portrait window as tall as the display allows.
+        glm::ivec2 size{0};
+        /// Needs no display; nothing is shown.
+        bool isOffscreen = false;
+    };
+
+    /// Throws std::runtime_error with a one-line reason when there is no display or no ES 3 context.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The drawable area in pixels; on dense displays it is larger than Size().
+    glm::ivec2 PixelSize() const;
+    /// The area in the units that mouse events use.
+    glm::ivec2 Size() const;
+
+    /// Shows what was drawn. It does not wait for the display: the frame loop keeps the pace.
+    void Present();
+
+private:
+    void Close();
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+/// Does nothing while a context is current; otherwise opens an offscreen one that lasts as long as the process.
+void EnsureGraphicsContext();
+
+/// Whether the current context draws on the CPU, where smoothing edges costs too much for every frame.
+bool IsSoftwareRendering();
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/render/gpu/draw_state.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+void Switch(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace
+
+void DrawState::Apply() const {
+    Switch(GL_BLEND, blend);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_DEPTH_TEST, depth != Depth::Off);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite);
+    Switch(GL_CULL_FACE, cull != Cull::None);
+    glFrontFace(GL_CW);  // Space is left-handed.
+    glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+void SetViewport(const glm::ivec4& pixels) {
+    glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+}
+
+void SetScissor(const std::optional<glm::ivec4>& pixels) {
+    Switch(GL_SCISSOR_TEST, pixels.has_value());
+    if (pixels) glScissor(pixels->x, pixels->y, std::max(pixels->z, 0), std::max(pixels->w, 0));
+}
+
+void ClearColor(const glm::vec4& premultiplied) {
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void BindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void FinishDrawing() {
+    glFinish();
+}
+
+}  // namespace engine

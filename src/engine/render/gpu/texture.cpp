@@ -1,0 +1,57 @@
+#include "engine/render/gpu/texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+Texture::Texture(Bitmap bitmap, TextureFilter filtering, TextureWrap wrapping)
+    : size(bitmap.size), filter(filtering), wrap(wrapping) {
+    Write({0, 0}, std::move(bitmap));
+}
+
+Texture::Texture(glm::ivec2 extent, TextureFilter filtering) : size(extent), filter(filtering) {}
+
+Texture::~Texture() {
+    if (name != 0) glDeleteTextures(1, &name);
+}
+
+void Texture::Write(glm::ivec2 corner, Bitmap bitmap) {
+    patches.push_back({corner, std::move(bitmap)});
+}
+
+unsigned Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (name == 0) Create();
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (!patches.empty()) UploadPatches();
+    return name;
+}
+
+void Texture::Create() const {
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const bool isCovered = !patches.empty() && patches.front().bitmap.size == size;
+    const Bitmap blank(isCovered ? glm::ivec2(0) : size);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 isCovered ? nullptr : blank.pixels.data());
+
+    const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+}
+
+void Texture::UploadPatches() const {
+    for (auto& [corner, bitmap] : patches) {
+        bitmap.MultiplyByAlpha();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    }
+    patches.clear();
+    if (filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/gpu/bitmap.h"
+
+namespace engine {
+
+enum class TextureFilter { Linear, Mipmapped, Nearest };
+enum class TextureWrap { Clamp, Repeat };
+
+/// An RGBA picture on the GPU, sampled with alpha multiplied in. v = 0 is the bitmap's top row.
+/// Nothing touches OpenGL before the first Bind(), so a texture may be made and filled without a context.
+class Texture {
+public:
+    explicit Texture(Bitmap bitmap, TextureFilter filter = TextureFilter::Linear,
+                     TextureWrap wrap = TextureWrap::Clamp);
+    /// Transparent all over: an atlas to be filled with Write().
+    explicit Texture(glm::ivec2 size, TextureFilter filter = TextureFilter::Linear);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    glm::ivec2 Size() const { return size; }
+
+    /// Replaces a region; `corner` is its top left pixel. It reaches the GPU with the next Bind().
+    void Write(glm::ivec2 corner, Bitmap bitmap);
+
+    /// Returns the OpenGL name.
+    unsigned Bind(int unit = 0) const;
+
+private:
+    struct Patch {
+        glm::ivec2 corner;
+        Bitmap bitmap;
+    };
+
+    void Create() const;
+    void UploadPatches() const;
+
+    glm::ivec2 size;
+    TextureFilter filter;
+    TextureWrap wrap = TextureWrap::Clamp;
+    mutable unsigned name = 0;
+    mutable std::vector<Patch> patches;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/gpu/mesh_buffer.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Camera;
+
+/// Lets another system add its own drawing to a frame; see Renderer::AddHook. A context is current during the calls.
+class RenderHook {
+public:
+    virtual ~RenderHook() = default;
+
+    /// After a camera has drawn its scene. Its target, viewport and depth buffer are still in place.
+    virtual void DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) = 0;
+
+    /// After all cameras. The viewport is the whole screen, of `screenSize` pixels.
+    virtual void DrawOverlay(glm::ivec2 screenSize, DrawStats& stats) = 0;
+};
+
+}  // namespace engine
