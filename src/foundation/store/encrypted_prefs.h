@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/key_value_store.h"
+#include "foundation/cipher/text_cipher.h"
+#include "foundation/util/date_time.h"
+
+namespace zorvi {
+
+/// All player data, as typed values under plain keys; both are enciphered on their way into the store.
+/// Components reach it with `world.Get<EncryptedPrefs>()`.
+///
+/// A save outside a SaveScope reaches the disk at once. Any save throws StoreError when it fails. A load gives `defult`
+/// for an entry that is missing or does not parse, and throws CipherError for one that this class did not write.
+class EncryptedPrefs {
+public:
+    /// `utcOffset` is the device's, for dates of the local kind.
+    EncryptedPrefs(engine::KeyValueStore& store, std::string_view password, std::string_view salt,
+                   TimeSpan utcOffset = {});
+
+    void SaveString(std::string_view key, std::string_view value);
+    void SaveInt(std::string_view key, int value);
+    void SaveUInt(std::string_view key, std::uint32_t value);
+    void SaveLong(std::string_view key, std::int64_t value);
+    void SaveFloat(std::string_view key, float value);
+    void SaveBool(std::string_view key, bool value);
+    void SaveDateTime(std::string_view key, DateTime value);
+    void SaveVector3(std::string_view key, glm::vec3 value);
+
+    std::string LoadString(std::string_view key, std::string_view defult) const;
+    int LoadInt(std::string_view key, int defult) const;
+    std::uint32_t LoadUInt(std::string_view key, std::uint32_t defult) const;
+    std::int64_t LoadLong(std::string_view key, std::int64_t defult) const;
+    float LoadFloat(std::string_view key, float defult) const;
+    bool LoadBool(std::string_view key, bool defult) const;
+    DateTime LoadDateTime(std::string_view key, DateTime defult) const;
+    glm::vec3 LoadVector3(std::string_view key, glm::vec3 defult) const;
+
+    void DeleteKey(std::string_view key);
+
+    /// For `Store().DeleteAll()`: enciphered keys cannot be listed, so there is no other bulk removal.
+    engine::KeyValueStore& Store() { return store; }
+
+private:
+    std::optional<std::string> LoadText(std::string_view key) const;
+    template <class Value>
+    std::optional<Value> Load(std::string_view key) const;
+
+    engine::KeyValueStore& store;
+    TextCipher cipher;
+    TimeSpan utcOffset;
+};
+
+/// Saves made while one of these lives reach the disk together or not at all.
+/// Scopes nest; the outermost commits. Leaving without Commit() rolls back. Never keep one across a wait.
+class SaveScope : public engine::KeyValueStore::Transaction {
+public:
+    explicit SaveScope(EncryptedPrefs& prefs) : Transaction(prefs.Store()) {}
+};
+
+}  // namespace zorvi

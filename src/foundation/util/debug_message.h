@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace zorvi {
+
+enum class DebugMessageType { Normal, Error };
+
+namespace ZorviUtil {
+
+/// A line for developers; release builds write nothing. Never pass a password, a key or a backup record.
+void DebugMessage(std::string_view msg, DebugMessageType type = DebugMessageType::Normal);
+
+}  // namespace ZorviUtil
+}  // namespace zorvi
