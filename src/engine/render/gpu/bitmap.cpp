@@ -1,6 +1,6 @@
 #include "engine/render/gpu/bitmap.h"
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
