@@ -34,6 +34,15 @@ public:
         if (const auto member = engine::EnumFromName<Enumeration>(Text(index))) return *member;
         Fail(index, "names no known value");
     }
+    /// The same, whatever the letter case.
+    template <class Enumeration>
+    Enumeration EnumAnyCase(int index) const {
+        const std::string name = ZorviUtil::ToUpper(Text(index));
+        for (const Enumeration member : engine::EnumValues<Enumeration>())
+            if (ZorviUtil::ToUpper(engine::EnumName(member)) == name) return member;
+        Fail(index, "names no known value");
+    }
+
     /// Whether the cell is "-1", the mark for none.
     bool IsNone(int index) const;
     /// The five cells from `englishIndex` on.
