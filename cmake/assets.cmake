@@ -12,4 +12,19 @@ endforeach()
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/config ${PROJECT_BINARY_DIR}/config SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
 
-add_custom_target(assets ALL)
+file(MAKE_DIRECTORY ${ASSETS_BUILT}/Texts)
+file(CREATE_LINK ${ASSETS_SOURCE}/Texts/Languages ${ASSETS_BUILT}/Texts/Languages SYMBOLIC)
+
+set(settings ${PROJECT_SOURCE_DIR}/config/release.json)
+file(GLOB_RECURSE tables CONFIGURE_DEPENDS RELATIVE ${ASSETS_SOURCE} ${ASSETS_SOURCE}/Texts/*.tsv)
+set(enciphered_tables "")
+foreach(table IN LISTS tables)
+    string(REGEX REPLACE "\\.tsv$" ".txt" enciphered ${ASSETS_BUILT}/${table})
+    add_custom_command(OUTPUT ${enciphered}
+        COMMAND encipher_table ${settings} ${ASSETS_SOURCE}/${table} ${enciphered}
+        DEPENDS encipher_table ${settings} ${ASSETS_SOURCE}/${table}
+        COMMENT "Enciphering ${table}")
+    list(APPEND enciphered_tables ${enciphered})
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${enciphered_tables})

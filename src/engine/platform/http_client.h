@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct HttpOptions {
+    /// When set, the only certificates that are trusted.
+    std::string caFile;
+    /// Real time for which a server may leave a request without any progress.
+    std::chrono::milliseconds patience = std::chrono::seconds(15);
+    size_t maxBodyBytes = 8 << 20;
+};
+
+struct HttpResponse {
+    bool isDone = false;
+    /// Whatever the status. Absent when the connection failed or stalled, or the body was cut or too large.
+    std::optional<std::string> body;
+};
+
+/// HTTPS requests that never hold up a frame. Certificates are always checked, and no redirect is followed.
+class HttpClient {
+public:
+    using Form = std::map<std::string, std::string>;
+
+    explicit HttpClient(HttpOptions options = {});
+    ~HttpClient();
+
+    /// A later Poll() fills the response in; letting go of it cancels the request. An empty `url` fails at once.
+    std::shared_ptr<const HttpResponse> PostForm(const std::string& url, const Form& form);
+
+    /// Moves the requests along. Called once a frame.
+    void Poll();
+
+    /// Whether a request is under way.
+    bool IsBusy() const;
+
+    HttpOptions options;
+
+private:
+    class Transfers;
+    std::unique_ptr<Transfers> transfers;
+};
+
+/// Percent-escapes all but letters, digits and "-._~".
+std::string EscapeUri(std::string_view text);
+
+}  // namespace engine
