@@ -1,9 +1,14 @@
 #include "engine/engine.h"
 
+#include "engine/physics/components.h"
+#include "engine/physics/physics.h"
+
 namespace engine {
 
-void InstallEngine([[maybe_unused]] World& world) {
+void InstallEngine(World& world) {
     // Physics
+    world.Emplace<Physics>(world);
+    RegisterPhysicsComponents(world.components);
 
     // Animation and drawing
 
