@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/string_map.h"
+#include "framework/dungeon/seeded_stream.h"
+#include "framework/dungeon/sockets.h"
+
+namespace framework {
+
+/// Says whether a piece of a theme may stand on a socket.
+using SelectorRule = std::function<bool(const Socket&, const GridModel&, SeededStream&)>;
+
+/// Rules by the name that themes select them with.
+using SelectorRules = StringMap<SelectorRule>;
+
+/// The rules every theme can use; docs/themes.md lists them.
+SelectorRules StandardSelectorRules();
+
+}  // namespace framework
