@@ -1,7 +1,11 @@
 #include "app/components.h"
 
+#include "foundation/components.h"
+
 namespace zorvi {
 
-void RegisterGameComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterFoundationComponents(registry);
+}
 
 }  // namespace zorvi

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/components.h"
 #include "engine/physics/components.h"
 #include "engine/physics/physics.h"
 
@@ -15,6 +17,8 @@ void InstallEngine(World& world) {
     // Widgets
 
     // Sound
+    world.Emplace<Audio>(world);
+    RegisterAudioComponents(world.components);
 }
 
 }  // namespace engine

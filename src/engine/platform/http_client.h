@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/system.h"
+
 namespace engine {
 
 struct HttpOptions {
@@ -24,18 +26,19 @@ struct HttpResponse {
 };
 
 /// HTTPS requests that never hold up a frame. Certificates are always checked, and no redirect is followed.
-class HttpClient {
+class HttpClient : public System {
 public:
     using Form = std::map<std::string, std::string>;
 
     explicit HttpClient(HttpOptions options = {});
-    ~HttpClient();
+    ~HttpClient() override;
 
     /// A later Poll() fills the response in; letting go of it cancels the request. An empty `url` fails at once.
     std::shared_ptr<const HttpResponse> PostForm(const std::string& url, const Form& form);
 
-    /// Moves the requests along. Called once a frame.
+    /// Moves the requests along; a world that holds the client does so once a frame.
     void Poll();
+    void BeginFrame() override { Poll(); }
 
     /// Whether a request is under way.
     bool IsBusy() const;

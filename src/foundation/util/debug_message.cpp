@@ -6,15 +6,6 @@
 #include "engine/core/log.h"
 
 namespace zorvi::ZorviUtil {
-namespace {
-
-#ifdef ZORVI_RELEASE
-constexpr bool IS_DEVELOPMENT_BUILD = false;
-#else
-constexpr bool IS_DEVELOPMENT_BUILD = true;
-#endif
-
-}  // namespace
 
 void DebugMessage(std::string_view msg, DebugMessageType type) {
     if (!IS_DEVELOPMENT_BUILD) return;

@@ -4,6 +4,12 @@
 
 namespace zorvi {
 
+#ifdef ZORVI_RELEASE
+inline constexpr bool IS_DEVELOPMENT_BUILD = false;
+#else
+inline constexpr bool IS_DEVELOPMENT_BUILD = true;
+#endif
+
 enum class DebugMessageType { Normal, Error };
 
 namespace ZorviUtil {

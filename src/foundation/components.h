@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component_registry.h"
+
+namespace zorvi {
+
+void RegisterFoundationComponents(engine::ComponentRegistry& registry);
+
+}  // namespace zorvi
