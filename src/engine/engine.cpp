@@ -4,6 +4,8 @@
 #include "engine/audio/components.h"
 #include "engine/physics/components.h"
 #include "engine/physics/physics.h"
+#include "engine/widgets/components.h"
+#include "engine/widgets/widgets.h"
 
 namespace engine {
 
@@ -15,6 +17,8 @@ void InstallEngine(World& world) {
     // Animation and drawing
 
     // Widgets
+    world.Emplace<Widgets>(world);
+    RegisterWidgetComponents(world.components);
 
     // Sound
     world.Emplace<Audio>(world);

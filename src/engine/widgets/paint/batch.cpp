@@ -1,0 +1,116 @@
+#include "engine/widgets/paint/batch.h"
+
+#include "engine/render/gpu/draw_state.h"
+#include "engine/render/gpu/shader.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+    uv = cornerUv;
+    color = cornerColor;
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+constexpr const char* TEXTURED_SHADER = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 fragment;
+void main() { fragment = texture(picture, uv) * color; })";
+
+constexpr const char* PLAIN_SHADER = R"(
+in vec4 color;
+out vec4 fragment;
+void main() { fragment = color; })";
+
+Batch::Corner Between(const Batch::Corner& a, const Batch::Corner& b, float t) {
+    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)};
+}
+
+}  // namespace
+
+struct Batch::Programs {
+    Shader textured{VERTEX_SHADER, TEXTURED_SHADER};
+    Shader plain{VERTEX_SHADER, PLAIN_SHADER};
+    MeshBuffer mesh{sizeof(Vertex),
+                    {{VertexAttribute::Type::Float, 2, offsetof(Vertex, position)},
+                     {VertexAttribute::Type::Float, 2, offsetof(Vertex, uv)},
+                     {VertexAttribute::Type::UnitByte, 4, offsetof(Vertex, color)}}};
+};
+
+Batch::Batch() : programs(std::make_unique<Programs>()) {}
+
+Batch::~Batch() = default;
+
+void Batch::Begin(glm::ivec4 newViewport, DrawStats& frameStats) {
+    viewport = newViewport;
+    stats = &frameStats;
+    vertices.clear();
+    indices.clear();
+}
+
+void Batch::Add(const Texture* quadTexture, const std::array<Corner, 4>& quad, const ClipRegion& clip) {
+    Rect extent{quad[0].position, quad[0].position};
+    for (const Corner& corner : quad)
+        extent = {glm::min(extent.min, corner.position), glm::max(extent.max, corner.position)};
+    const Rect visible = extent.Intersection(clip.bounds);
+    if (visible.IsEmpty()) return;
+
+    polygon.assign(quad.begin(), quad.end());
+    if (visible != extent) {
+        CutOff({{1, 0}, visible.min.x});
+        CutOff({{0, 1}, visible.min.y});
+        CutOff({{-1, 0}, -visible.max.x});
+        CutOff({{0, -1}, -visible.max.y});
+    }
+    for (const HalfPlane& plane : clip.planes) CutOff(plane);
+    if (polygon.size() < 3) return;
+
+    if (quadTexture != texture) Flush();
+    texture = quadTexture;
+    AppendPolygon();
+}
+
+void Batch::CutOff(const HalfPlane& plane) {
+    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return plane.Depth(corner.position) >= 0; })) return;
+    cutPolygon.clear();
+    const Corner* previous = &polygon.back();
+    for (const Corner& corner : polygon) {
+        const float before = plane.Depth(previous->position), now = plane.Depth(corner.position);
+        if ((before >= 0) != (now >= 0)) cutPolygon.push_back(Between(*previous, corner, before / (before - now)));
+        if (now >= 0) cutPolygon.push_back(corner);
+        previous = &corner;
+    }
+    polygon.swap(cutPolygon);
+}
+
+void Batch::AppendPolygon() {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const auto& [position, uv, color] : polygon)
+        vertices.push_back(
+            {position * 2.0f / Vec2(viewport.z, viewport.w) - 1.0f, uv, glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f});
+    for (uint32_t last = first + 2; last < vertices.size(); ++last)
+        indices.insert(indices.end(), {first, last - 1, last});
+}
+
+void Batch::Flush() {
+    if (indices.empty()) return;
+    DrawState{}.Apply();
+    SetViewport(viewport);
+    SetScissor(std::nullopt);
+    (texture ? programs->textured : programs->plain).Use();
+    if (texture) texture->Bind();
+    programs->mesh.Upload(std::as_bytes(std::span(vertices)), indices);
+    programs->mesh.Draw(0, indices.size(), *stats);
+    vertices.clear();
+    indices.clear();
+}
+
+}  // namespace engine

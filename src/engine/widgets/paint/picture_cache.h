@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/widgets/paint/atlas.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/text/fonts.h"
+
+namespace engine {
+
+/// Sprites and glyphs, rasterised at the sizes they are drawn at. Small ones share the atlas, which starts afresh
+/// when it is full; large ones have a texture of their own until they go unused. What a call returns holds until the
+/// next call.
+class PictureCache {
+public:
+    struct SpritePicture {
+        TextureRegion region;
+        bool isOpaque = false;
+        std::unique_ptr<Texture> ownTexture;
+        int lastFrame = 0;
+    };
+    struct Glyph {
+        TextureRegion region;  ///< Without a texture for a blank.
+        Rect rect;             ///< From the pen, in ems.
+    };
+
+    /// `beforeReuse` must draw whatever still relies on the atlas's contents.
+    PictureCache(Fonts& glyphFonts, std::function<void()> beforeReuse);
+
+    void BeginFrame();
+
+    /// `scale` is in pixels to the sprite's unit.
+    const SpritePicture& Get(const Sprite& sprite, float scale);
+    /// `size` and `outline` are in pixels.
+    const Glyph& Get(FontStyle style, char32_t code, int size, int outline);
+    TextureRegion White() const { return atlas.White(); }
+
+private:
+    TextureRegion Pack(const Bitmap& bitmap);
+
+    Fonts& fonts;
+    std::function<void()> beforeAtlasReuse;
+    Atlas atlas;
+    std::map<std::pair<const Sprite*, int>, SpritePicture> sprites;
+    std::unordered_map<uint64_t, Glyph> glyphs;
+    int frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/widgets/text.h"
+
+#include "engine/scene/fields.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/layout/edges.h"
+#include "engine/widgets/paint/painter.h"
+#include "engine/widgets/widgets.h"
+
+namespace engine {
+namespace {
+
+constexpr Color DEFAULT_INK = Color::FromRgb(0xC8B69D);
+constexpr float SHADOW_ALPHA = 0.7f;
+constexpr float UNBOUNDED = 1e5f;
+const Rect CARET{{0.04f, -0.14f}, {0.12f, 0.9f}};  ///< From the pen, in ems.
+
+}  // namespace
+
+Text::Text() {
+    color = DEFAULT_INK;
+    blocksTouches = false;
+}
+
+void Text::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    Spot align;
+    FIELDS(fields, text, key, align, fit, bottomColor, outline, outlineColor, shadow);
+    FIELDS(fields, style.font, style.lineSpacing, style.wrap, style.rich);
+    fields.Read("fontSize", style.size);
+    fields.Read("minFontSize", style.minSize);
+    style.alignment = align.share;
+}
+
+const std::string& Text::GetText() {
+    if (!key.empty()) SetText(GetWorld().Get<Widgets>().translate(std::exchange(key, {})));
+    return text;
+}
+
+void Text::SetText(std::string value) {
+    key.clear();
+    if (value == text) return;
+    text = std::move(value);
+    boxed.layout.reset();
+    unbounded.layout.reset();
+}
+
+std::optional<int> Text::FittedAxis() const {
+    return fit ? std::optional(static_cast<int>(*fit)) : std::nullopt;
+}
+
+float Text::ContentLength(Vec2 size) {
+    size[*FittedAxis()] = UNBOUNDED;
+    return LayOut(unbounded, size).extent[*FittedAxis()];
+}
+
+const TextLayout& Text::GetLayout() {
+    return LayOut(boxed, GetRect().Size());
+}
+
+const TextLayout& Text::LayOut(Cache& cache, Vec2 box) {
+    const std::string& words = GetText();
+    if (!cache.layout || cache.style != style || cache.box != box)
+        cache = {style, box, LayOutText(GetWorld().Get<Widgets>().fonts, words, style, box)};
+    return *cache.layout;
+}
+
+void Text::Paint(Painter& painter, const Brush& brush, const Rect& rect) {
+    if (color.a <= 0) return;
+    const TextLayout& layout = LayOut(boxed, rect.Size());
+    const float stroke = outline * layout.fontSize / style.size;
+    const auto write = [&](float drop, const Ink& ink) {
+        painter.Write(brush, rect.min - Vec2(0, drop), layout, style.font, ink);
+    };
+
+    const Color shade = BLACK.WithAlpha(SHADOW_ALPHA * color.a), rim = outlineColor * WHITE.WithAlpha(color.a);
+    if (shadow != 0) write(shadow, {shade, shade, stroke});
+    if (stroke > 0) write(0, {rim, rim, stroke});
+    write(0, {color, bottomColor.value_or(color).WithAlpha(color.a), 0, true});
+
+    const Vec2 pen = rect.min + layout.endPen;
+    if (showsCaret) painter.Fill(brush, {pen + CARET.min * layout.fontSize, pen + CARET.max * layout.fontSize}, color);
+}
+
+}  // namespace engine

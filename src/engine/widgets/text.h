@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/text/text_layout.h"
+
+namespace engine {
+
+/// The side of a text's rectangle that takes the length of the words, which then never shrink.
+enum class TextFit { Width, Height };
+
+/// Words that wrap and shrink to fit their rectangle. They are laid out when first drawn or asked about after a
+/// change, so setting them every frame costs a comparison.
+class Text final : public Graphic {
+public:
+    Text();
+
+    void Describe(Fields& fields) override;
+    void OnStart() override { GetText(); }
+    std::optional<int> FittedAxis() const override;
+    float ContentLength(Vec2 size) override;
+    void Paint(Painter& painter, const Brush& brush, const Rect& rect) override;
+
+    /// UTF-8. A text with a key reads as that key's translation until it is set.
+    const std::string& GetText();
+    void SetText(std::string value);
+
+    /// Even at its least size it does not fit its rectangle.
+    bool Overflows() { return GetLayout().overflows; }
+    const TextLayout& GetLayout();
+
+    TextStyle style;
+    std::optional<TextFit> fit;
+    /// Makes `color` that of the glyphs' tops, fading to this at the baseline.
+    std::optional<Color> bottomColor;
+    float outline = 0;
+    Color outlineColor = Color::FromRgb(0x140C06);
+    /// How far below the glyphs their shadow falls.
+    float shadow = 0;
+    /// A bar after the last glyph.
+    bool showsCaret = false;
+
+private:
+    /// A layout and what it was made from.
+    struct Cache {
+        TextStyle style;
+        Vec2 box{0};
+        std::optional<TextLayout> layout;
+    };
+
+    const TextLayout& LayOut(Cache& cache, Vec2 box);
+
+    std::string text;
+    std::string key;
+    Cache boxed, unbounded;
+};
+
+}  // namespace engine
