@@ -43,8 +43,7 @@ render_music() {
     seconds=$(score_seconds)
     sox -V1 score.wav tail.wav pad 0 1 trim "$seconds" fade t 0 -0 0.5
     sox -V1 -m -v 1 score.wav -v 1 tail.wav loop.wav trim 0 "$seconds" highpass 35
-    # The limiter catches the few peaks that the gain would push too high.
-    sox -V1 loop.wav -b 16 -D done.wav gain -l "$(calc "$MUSIC_LOUDNESS_DB - ($(loudness loop.wav)) + 2")" gain -2
+    sox -V1 loop.wav -b 16 -D done.wav gain "$(calc "$MUSIC_LOUDNESS_DB - ($(loudness loop.wav))")"
 }
 
 # The rest of the source's line that begins with the given words.
