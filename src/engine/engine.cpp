@@ -1,9 +1,12 @@
 #include "engine/engine.h"
 
+#include "engine/animation/components.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/components.h"
 #include "engine/physics/components.h"
 #include "engine/physics/physics.h"
+#include "engine/render/components.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/components.h"
 #include "engine/widgets/widgets.h"
 
@@ -15,6 +18,9 @@ void InstallEngine(World& world) {
     RegisterPhysicsComponents(world.components);
 
     // Animation and drawing
+    world.Emplace<Renderer>(world);
+    RegisterRenderComponents(world.components);
+    RegisterAnimationComponents(world.components);
 
     // Widgets
     world.Emplace<Widgets>(world);

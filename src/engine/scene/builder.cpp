@@ -37,7 +37,8 @@ GameObject& Builder::Build(const Blueprint& blueprint, GameObject* parent) {
     object.activeSelf = blueprint.active;
     object.transform.SetLocal(blueprint.position, blueprint.rotation, blueprint.scale);
     for (const auto& [type, id, element] : blueprint.components)
-        unfilled.emplace_back(&object.Attach(type->create(), type->phases), &element);
+        unfilled.emplace(type->addsObjects ? unfilled.begin() : unfilled.end(),
+                         &object.Attach(type->create(), type->phases), &element);
     for (const Blueprint& child : blueprint.children) Build(child, &object);
     return object;
 }

@@ -15,6 +15,8 @@ struct ComponentType {
     unsigned phases = 0;
     const ComponentType* companion = nullptr;
     std::vector<std::string> sharedFields;
+    /// Its Describe() adds objects, so it is called before the others, which may refer to them.
+    bool addsObjects = false;
 
     /// An object with this component gets a `Companion`, which is registered already, too.
     ComponentType& With(const ComponentType& type) {

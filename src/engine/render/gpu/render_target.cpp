@@ -6,6 +6,16 @@
 #include <GLES3/gl3.h>
 
 namespace engine {
+namespace {
+
+void Blit(GLuint from, GLuint to, glm::ivec2 size) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
 
 RenderTarget::RenderTarget(glm::ivec2 size, int sampleCount)
     : color(size), samples(sampleCount > 1 ? sampleCount : 0) {}
@@ -24,12 +34,12 @@ void RenderTarget::Bind() {
 }
 
 void RenderTarget::Resolve() {
-    if (sampledFramebuffer == 0) return;
-    const glm::ivec2 size = Size();
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textureFramebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (sampledFramebuffer != 0) Blit(sampledFramebuffer, textureFramebuffer, Size());
+}
+
+void RenderTarget::CopyToScreen() {
+    Resolve();
+    Blit(textureFramebuffer, 0, Size());
 }
 
 Bitmap RenderTarget::Read() {

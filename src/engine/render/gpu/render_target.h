@@ -20,6 +20,9 @@ public:
     /// Ends the drawing: the texture now shows it.
     void Resolve();
 
+    /// Shows it in a window of the same size.
+    void CopyToScreen();
+
     /// Unlike a loaded picture it is upside down: v = 0 is the bottom row.
     const Texture& ColorTexture() const { return color; }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterAnimationComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/components.h"
+
+#include "engine/render/bone_attachment.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/blob_shadow.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail.h"
+#include "engine/render/highlight.h"
+#include "engine/render/lights.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/static_batch.h"
+#include "engine/scene/component_registry.h"
+
+namespace engine {
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Add<Camera, DirectionalLight, PointLight, FogPlane>();
+    registry.Add<ModelRenderer>("ModelRenderer").addsObjects = true;
+    registry.Add<StaticBatch, BoneAttachment, Highlight>();
+    registry.Add<BlobShadow, ParticleSystem, Trail>();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/effects/sprite_batch.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/render/lighting.h"
+#include "engine/render/model/mesh.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+/// One mesh, posed and dressed.
+struct MeshDraw {
+    const Mesh* mesh = nullptr;
+    /// Where its bones begin in DrawList::bones.
+    size_t firstBone = 0;
+    /// From the eye; scenery counts as infinitely far, so that it is drawn behind what stands on it.
+    float distance = 0;
+    /// Anything but Opaque makes the opaque faces translucent too.
+    Blend blend = Blend::Opaque;
+    bool isMirrored = false;
+    Color tint;
+    /// Colours with, in w, their strength, reach and width.
+    Vec4 flash{0};
+    Vec4 innerGlow{0, 0, 0, 1};
+    Vec4 outline{0};
+    const Texture* texture = nullptr;
+    /// Repeats for each unit, and offset.
+    Vec4 textureMapping{1, 1, 0, 0};
+};
+
+/// All that one view will draw. It is filled anew for each, and keeps its memory.
+class DrawList {
+public:
+    /// Three rows of a matrix, then the opacity.
+    static constexpr size_t VECTORS_PER_BONE = 4;
+
+    View view;
+    Mat4 eyeToWorld{1};
+    Frustum frustum;
+    Lighting lighting;
+    std::vector<MeshDraw> meshes;
+    std::vector<Vec4> bones;
+    /// Shadows and stains, which lie under all else that is translucent.
+    SpriteBatch shadows;
+    /// What covers is drawn before what shines.
+    SpriteBatch covering;
+    SpriteBatch shining;
+
+    void Begin(const View& newView);
+
+    void AddBone(const Mat4& matrix, float opacity);
+    SpriteBatch& Sprites(Blend blend) { return blend == Blend::Add ? shining : covering; }
+
+    Vec3 Eye() const { return eyeToWorld[3]; }
+    /// A unit vector.
+    Vec3 TowardsEye(Vec3 point) const {
+        return Normalized(view.IsOrthographic() ? -Vec3(eyeToWorld[2]) : Eye() - point);
+    }
+    /// Where the middle of the view meets the ground, or some way ahead when it does not.
+    Vec3 Focus() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/render/model/mesh.h"
+
+namespace engine {
+
+const MeshBuffer& Mesh::Buffer() const {
+    if (buffer) return *buffer;
+    using enum VertexAttribute::Type;
+    buffer.reset(new MeshBuffer(sizeof(MeshVertex), {{Float, 3, offsetof(MeshVertex, position)},
+                                                     {SignedByte, 4, offsetof(MeshVertex, normal)},
+                                                     {UnitByte, 4, offsetof(MeshVertex, color)},
+                                                     {SignedByte, 4, offsetof(MeshVertex, outward)}}));
+    std::vector<uint32_t> indices = opaque;
+    indices.insert(indices.end(), translucent.begin(), translucent.end());
+    buffer->Upload(std::as_bytes(std::span(vertices)), indices);
+    return *buffer;
+}
+
+}  // namespace engine

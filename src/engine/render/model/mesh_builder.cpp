@@ -1,0 +1,117 @@
+#include "engine/render/model/mesh_builder.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/noise.h"
+
+namespace engine {
+namespace {
+
+/// Faces whose normal rises this much take the `top` colour.
+constexpr float TOP_SLOPE = 0.6f;
+
+/// Each point's place, from 0 to 1, in the gradient.
+std::vector<float> GradientPlaces(const Solid& solid, Gradient gradient) {
+    if (gradient == Gradient::Along || solid.points.empty()) return solid.along;
+    std::vector<float> places;
+    for (const Vec3& point : solid.points)
+        places.push_back(gradient == Gradient::Out ? glm::length(point)
+                                                   : point[static_cast<int>(gradient) - static_cast<int>(Gradient::X)]);
+    const auto [least, most] = std::ranges::minmax(places);
+    for (float& place : places) place = (place - least) / std::max(most - least, 1e-6f);
+    return places;
+}
+
+/// Adds one shape to a mesh.
+class ShapeMesher {
+public:
+    ShapeMesher(const ModelShape& shape, const Palette& palette, Mesh& mesh)
+        : finish(shape.finish), mesh(mesh), noise(shape.seed), bone(BoneIndex(shape)) {
+        const ShapeKind& kind = *FindShapeKind(shape.xml->name);
+        solid = kind.make(*shape.xml);
+        places = GradientPlaces(solid, finish.gradient.value_or(kind.gradient));
+        if (finish.color) colors = palette.Resolve(*finish.color);
+        if (finish.top) topColors = palette.Resolve(*finish.top);
+        const bool isSeeThrough = std::ranges::any_of(colors, [](Color color) { return color.a < 1; });
+        blend = finish.blend == Blend::Opaque && isSeeThrough ? Blend::Alpha : finish.blend;
+        PlacePoints(shape.matrix);
+    }
+
+    void AddFaces() {
+        for (const Solid::Face& face : solid.faces) {
+            const float shade = 1 + finish.vary * noise.Signed();
+            AddFace(face, 1, shade);
+            if (solid.isSheet || finish.twoSided) AddFace(face, -1, shade);
+        }
+    }
+
+private:
+    int BoneIndex(const ModelShape& shape) {
+        const auto found = std::ranges::find(mesh.bones, shape.bone, &Mesh::Bone::node);
+        const auto index = static_cast<int>(found - mesh.bones.begin());
+        if (found == mesh.bones.end()) mesh.bones.push_back({shape.bone, {}});
+        if (index >= Mesh::MAX_BONES) shape.xml->Fail(fmt::format("more than {} bones carry shapes", Mesh::MAX_BONES));
+        return index;
+    }
+
+    void PlacePoints(const Mat4& matrix) {
+        for (Vec3& point : solid.points) {
+            point = matrix * Vec4(point + noise.InCube() * finish.jitter, 1);
+            mesh.bones[bone].bounds.Include(point);
+        }
+        if (glm::determinant(glm::mat3(matrix)) < 0) solid.Reverse();
+        outwards.assign(solid.points.size(), Vec3(0));
+        for (const Solid::Face& face : solid.faces) {
+            const Vec3 normal = Normalized(solid.Normal(face) * 1e3f);
+            for (const int point : face) outwards[point] += normal;
+        }
+    }
+
+    /// `side` is 1 for the front and -1 for the back.
+    void AddFace(const Solid::Face& face, float side, float shade) {
+        const Vec3 normal = Normalized(solid.Normal(face) * 1e3f) * side;
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        for (const int point : face) {
+            const Color color = ColorAt(face, point, normal) * Color{shade, shade, shade, 1};
+            const Vec3 outward = outwards[point] * side;
+            mesh.vertices.push_back({solid.points[point], MeshVertex::Pack(finish.smooth ? outward : normal),
+                                     static_cast<int8_t>(bone), ToBytes(Premultiplied(color, blend)),
+                                     MeshVertex::Pack(outward),
+                                     static_cast<int8_t>(Clamp01(finish.glow) * MeshVertex::UNIT)});
+        }
+        std::vector<uint32_t>& indices = blend == Blend::Opaque ? mesh.opaque : mesh.translucent;
+        for (uint32_t corner = first + 2; corner < first + face.size(); ++corner)
+            indices.insert(indices.end(), {first, side > 0 ? corner - 1 : corner, side > 0 ? corner : corner - 1});
+    }
+
+    Color ColorAt(const Solid::Face& face, int point, Vec3 normal) const {
+        const std::vector<Color>& ramp = !topColors.empty() && normal.y > TOP_SLOPE ? topColors : colors;
+        if (!finish.bands) return SampleRamp(ramp, places[point]);
+        const auto [low, high] = std::ranges::minmax(face, {}, [&](int corner) { return places[corner]; });
+        const auto band = static_cast<size_t>((places[low] + places[high]) / 2 * static_cast<float>(ramp.size()));
+        return ramp[std::min(band, ramp.size() - 1)];
+    }
+
+    const Finish& finish;
+    Mesh& mesh;
+    Noise noise;
+    int bone;
+    Solid solid;
+    std::vector<float> places;
+    std::vector<Vec3> outwards;
+    std::vector<Color> colors{WHITE};
+    std::vector<Color> topColors;
+    Blend blend;
+};
+
+}  // namespace
+
+Mesh BuildMesh(const Model& model, std::span<const int> parts, const Material::Colors& colors) {
+    const Palette palette(model.PaletteEntries(), colors);
+    Mesh mesh;
+    for (const int part : parts)
+        for (const ModelShape& shape : model.Nodes()[part].shapes) ShapeMesher(shape, palette, mesh).AddFaces();
+    return mesh;
+}
+
+}  // namespace engine

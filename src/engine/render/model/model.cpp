@@ -1,0 +1,42 @@
+#include "engine/render/model/model.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/model/model_layout.h"
+
+namespace engine {
+
+const Model& Model::Load(Resources& resources, std::string_view reference) {
+    return resources.Cached<Model>(reference, [&] {
+        const std::vector<std::string_view> words = Words(reference);
+        if (words.empty()) throw ResourceError("a model needs a path");
+        Parameters arguments;
+        for (const std::string_view word : std::span(words).subspan(1)) {
+            const size_t equals = word.find('=');
+            if (equals == word.npos) throw ResourceError(fmt::format("\"{}\": expected name=value", reference));
+            arguments.emplace(word.substr(0, equals), word.substr(equals + 1));
+        }
+        return Model(ModelSource::Read(resources, words.front(), arguments));
+    });
+}
+
+Model::Model(ModelSource read) : source(std::move(read)), nodes(LayOutModel(source.body)), clips(source.clips) {}
+
+std::vector<int> Model::DefaultParts() const {
+    std::vector<bool> isShown;
+    std::vector<int> parts;
+    for (const ModelNode& node : nodes) {
+        isShown.push_back(node.isActive && (node.parent < 0 || isShown[node.parent]));
+        if (isShown.back() && !node.shapes.empty()) parts.push_back(static_cast<int>(isShown.size()) - 1);
+    }
+    return parts;
+}
+
+Mat4 Model::RestMatrix(int index) const {
+    if (index <= 0) return Mat4(1);
+    const ModelNode& node = nodes[index];
+    return glm::translate(RestMatrix(node.parent), node.position) * glm::mat4_cast(node.rotation);
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/static_batch.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/model/mesh_cache.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+/// Faces whose normal drops below this count as looking down.
+constexpr float HIDDEN_SLOPE = -0.85f * MeshVertex::UNIT;
+
+void AppendVertices(const Mesh& source, const StaticBatch::Piece& piece, Mesh& merged) {
+    std::vector<std::pair<Mat4, glm::mat3>> bones;
+    for (const Mesh::Bone& bone : source.bones) {
+        const Mat4 matrix = piece.matrix * piece.model->RestMatrix(bone.node);
+        bones.emplace_back(matrix, glm::transpose(glm::inverse(glm::mat3(matrix))));
+    }
+    const Vec4 tint(piece.tint.Rgb() / 255.0f, 1 / 255.0f);
+    for (MeshVertex vertex : source.vertices) {
+        const auto& [matrix, normalMatrix] = bones[static_cast<size_t>(std::exchange(vertex.bone, 0))];
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.normal = MeshVertex::Pack(normalMatrix * Vec3(vertex.normal));
+        vertex.color = ToBytes(Vec4(vertex.color) * tint);
+        merged.vertices.push_back(vertex);
+    }
+}
+
+}  // namespace
+
+void StaticBatch::Describe(Fields& fields) {
+    FIELDS(fields, chunkSize, topDown);
+}
+
+int StaticBatch::Add(std::string_view reference, const Mat4& matrix, const Material::Colors& colors, Color tint) {
+    const Model& model = Model::Load(GetWorld().resources, reference);
+    return Add({&model, matrix, model.DefaultParts(), colors, tint});
+}
+
+int StaticBatch::Add(Piece piece) {
+    Chunk& chunk = ChunkOf(piece);
+    chunk.pieces.push_back(++lastPiece);
+    chunk.mesh = nullptr;
+    entries.emplace(lastPiece, Entry{std::move(piece), nullptr});
+    return lastPiece;
+}
+
+void StaticBatch::Remove(int piece) {
+    const auto found = entries.find(piece);
+    if (found == entries.end()) return;
+    Chunk& chunk = ChunkOf(found->second.piece);
+    std::erase(chunk.pieces, piece);
+    chunk = {std::move(chunk.pieces)};
+    entries.erase(found);
+}
+
+void StaticBatch::Clear() {
+    entries.clear();
+    chunks.clear();
+}
+
+StaticBatch::Chunk& StaticBatch::ChunkOf(const Piece& piece) {
+    const glm::ivec3 cell = glm::floor(Vec3(piece.matrix[3]) / chunkSize);
+    return chunks[{cell.x, cell.z}];
+}
+
+void StaticBatch::Collect(DrawList& list) {
+    const Mat4& matrix = GetTransform().Matrix();
+    const Frustum local(list.view.WorldToClip() * matrix);
+    for (auto& [cell, chunk] : chunks) {
+        Measure(chunk);
+        if (!local.Sees(chunk.bounds)) continue;
+        if (!chunk.mesh) chunk.mesh = std::make_shared<const Mesh>(Merge(chunk));
+        list.meshes.push_back({chunk.mesh.get(), list.bones.size(), std::numeric_limits<float>::infinity()});
+        list.AddBone(matrix, 1);
+    }
+}
+
+void StaticBatch::Measure(Chunk& chunk) {
+    while (chunk.measured < chunk.pieces.size()) {
+        auto& [piece, source] = entries.at(chunk.pieces[chunk.measured++]);
+        if (!source) source = GetWorld().GetOrEmplace<MeshCache>().Get(*piece.model, piece.parts, piece.colors);
+        for (const Mesh::Bone& bone : source->bones)
+            chunk.bounds.Include(bone.bounds.Transformed(piece.matrix * piece.model->RestMatrix(bone.node)));
+    }
+}
+
+Mesh StaticBatch::Merge(const Chunk& chunk) const {
+    Mesh merged;
+    merged.bones = {{0, chunk.bounds}};
+    for (const int number : chunk.pieces) {
+        const auto& [piece, source] = entries.at(number);
+        if (!source) continue;
+        const auto first = static_cast<uint32_t>(merged.vertices.size());
+        const size_t second = glm::determinant(glm::mat3(piece.matrix)) < 0 ? 2 : 1;
+        AppendVertices(*source, piece, merged);
+        for (const auto range : {&Mesh::opaque, &Mesh::translucent}) {
+            const std::vector<uint32_t>& from = (*source).*range;
+            for (size_t at = 0; at < from.size(); at += 3) {
+                if (topDown && merged.vertices[first + from[at]].normal.y < HIDDEN_SLOPE) continue;
+                for (const size_t corner : {at, at + second, at + 3 - second})
+                    (merged.*range).push_back(first + from[corner]);
+            }
+        }
+    }
+    return merged;
+}
+
+}  // namespace engine
