@@ -15,6 +15,8 @@ struct Time {
     float realDelta = 0;
     double now = 0;
     double realNow = 0;
+    /// As realNow, but with long frames counted in full: what a wall clock would say.
+    double sinceStart = 0;
     int64_t frame = 0;
     /// Game time that no physics step has consumed yet; below STEP once the frame's steps have run.
     float unstepped = 0;

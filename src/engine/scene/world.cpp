@@ -83,6 +83,7 @@ void World::AdvanceTime(float realSeconds) {
     time.realDelta = std::min(realSeconds, Time::LONGEST_FRAME);
     time.delta = time.realDelta * time.scale;
     time.realNow += time.realDelta;
+    time.sinceStart += realSeconds;
     time.now += time.delta;
     time.unstepped += time.delta;
     ++time.frame;

@@ -17,6 +17,8 @@ public:
     /// An empty slot. Throws for an id that the player table lacks.
     PlayerCharacter(const MasterData& masters, int characterIndex, std::string characterID, std::string characterName);
 
+    ~PlayerCharacter();
+
     /// A copy that shares nothing with this slot and has no listeners.
     std::shared_ptr<PlayerCharacter> Clone() const;
 

@@ -11,8 +11,8 @@ public:
     /// At level 1, with that level's points unspent.
     PlayerStatusManager(Random& random, const GrowthTables& growth, const PlayerCharacterBaseInfo& baseInfo);
 
-    /// ATK depends on the weapon held, natural recovery on the skills learned.
-    void SetManager(const WeaponHolder& newEquipment, const SkillManager& newSkills);
+    /// ATK depends on the weapon held, natural recovery on the skills learned. Null for none.
+    void SetManager(const WeaponHolder* newEquipment, const SkillManager* newSkills);
     void SetBaseInfo(const PlayerCharacterBaseInfo& newBaseInfo) { baseInfo = &newBaseInfo; }
 
     /// A working copy, with the same links and the same handlers.

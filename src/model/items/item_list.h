@@ -19,6 +19,8 @@ public:
 
     /// -1 unless this very object is listed.
     int IndexOf(const ItemBase& item) const;
+    /// Null when there is none.
+    ItemPtr Find(std::string_view id, int subID) const;
     int GetUniqueSubID(std::string_view id) const;
     std::shared_ptr<ItemGeneral> GetGeneralItem(std::string_view id) const;
 

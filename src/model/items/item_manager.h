@@ -8,6 +8,9 @@ namespace zorvi {
 enum class ItemMasterType { Empty, ItemMaster, ItemShop };
 enum class ItemSortType { Price, Rarity, ItemType };
 
+/// The item id of an element's crystal; empty for no element.
+std::string CrystalItemID(ElementType element);
+
 /// How many pieces a drop of gems, gold or crystals holds.
 struct DropCounts {
     int gem = 1, gold = 1, crystal = 1;

@@ -19,10 +19,9 @@ struct AutoSkillInfo {
 struct RareContent {
     RareContent(const TableRow& row, const EquipOptionManager& optionMaster);
 
-    /// 0 to 9, the last digit of the id. It decides on which difficulties the content is drawn.
-    int Grade() const;
-
     std::string ID;
+    /// 0 to 9, the last digit of the id. It decides on which difficulties the content is drawn.
+    int Grade;
     std::set<ItemType> TargetItemType;
     zorvi::BuffInfo BuffInfo;
     std::optional<zorvi::AutoSkillInfo> AutoSkillInfo;

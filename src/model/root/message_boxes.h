@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/world.h"
+#include "foundation/text/text_manager.h"
 #include "model/root/message_box_view.h"
 
 namespace zorvi {
@@ -22,6 +23,9 @@ public:
     void ShowInputTextBox(std::string msg, std::string inputFieldText, OnClickButtonOKEvent actOK, Action actCancel);
     /// Stays until the process ends.
     void ShowFatalErrorMessageBox(std::string title, std::string msg, Action actInquiry);
+
+    /// The message that refuses a typed name, if it cannot be stored.
+    static std::optional<KEY> ProblemWithInput(std::string_view text);
 
 private:
     struct OpenBox {

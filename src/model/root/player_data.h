@@ -44,8 +44,11 @@ public:
     PlayerCharacterManager slots;
 
 private:
+    bool Commit(const std::function<void()>& alsoWrite);
     void WriteUnsaved();
+    void WriteRecord(const BackupTable& table);
     void WriteSettingsOfRestore(const std::string& userID);
+    /// Empties the store, lets `fillStore` write, and takes wallet and slots from the result. Throws on failure.
     void ReplaceProgress(const std::function<void()>& fillStore);
 
     const MasterData& masters;

@@ -49,7 +49,7 @@ public:
     /// Returns `value`; throws when it lies outside min..max. For values that the game cannot run on at all.
     template <class T>
     static T InRange(T value, T min, T max, std::string_view what) {
-        if (value < min || value > max) throw std::runtime_error(fmt::format("Invalid {} {}", what, value));
+        if (!(value >= min && value <= max)) throw std::runtime_error(fmt::format("Invalid {} {}", what, value));
         return value;
     }
 

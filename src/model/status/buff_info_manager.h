@@ -25,6 +25,7 @@ public:
     /// Null when no buff of that source runs. Valid until the list changes.
     const BuffInfo* Find(std::string_view sourceID) const;
     bool HasMoveSpeedBuff() const;
+    const StatusManager& Target() const { return target; }
 
     void Write(SaveWriter& out, int slot) const override;
     /// Applies what it reads, drawing the amounts afresh.

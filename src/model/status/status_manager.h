@@ -12,6 +12,7 @@ public:
     virtual ~StatusManager() = default;
 
     std::function<void()> UpdateHPEvent, UpdateSPEvent, UpdateAtkEvent, UpdateAspdEvent;
+    void ClearEvents() { UpdateHPEvent = UpdateSPEvent = UpdateAtkEvent = UpdateAspdEvent = nullptr; }
 
     int Level = 1;
     zorvi::ElementType ElementType = zorvi::ElementType::None;

@@ -1,0 +1,117 @@
+#include "model/root/message_boxes.h"
+
+#include "foundation/co.h"
+#include "foundation/text/text_manager.h"
+#include "model/event.h"
+
+namespace zorvi {
+namespace {
+
+bool IsOpen(const Ref<GameObject>& box) {
+    return box && !box->IsDoomed();
+}
+
+/// False when the box had gone already, as with a second tap in the same frame.
+bool Close(const Ref<GameObject>& box) {
+    if (!IsOpen(box)) return false;
+    box->Destroy();
+    return true;
+}
+
+/// What a button does that closes its box and then acts.
+MessageBoxes::Action CloseThen(Ref<GameObject>& box, MessageBoxes::Action action) {
+    return [&box, action = std::move(action)] {
+        if (Close(box)) Raise(action);
+    };
+}
+
+auto IgnoringInput(MessageBoxes::Action action) {
+    return [action = std::move(action)](const std::string&) { Raise(action); };
+}
+
+}  // namespace
+
+GameObject& MessageBoxes::ShowMessageBox(std::string msg, Action actClose) {
+    ForgetDeadBoxes();
+    GameObject& canvas = world.Get<MessageBoxView>().Open({
+        .kind = MessageBoxKind::Message,
+        .message = std::move(msg),
+        .stackIndex = static_cast<int>(canvasList.size()),
+        .acceptCaption = world.Get<TextManager>().Get(KEY::CAPTION_CLOSE),
+        .onAccept = IgnoringInput([this] { OnClickMessageBoxCloseButton(); }),
+    });
+    canvasList.push_back({canvas, std::move(actClose)});
+    return canvas;
+}
+
+void MessageBoxes::ForgetDeadBoxes() {
+    std::erase_if(canvasList, [](const OpenBox& box) { return !IsOpen(box.canvas); });
+}
+
+void MessageBoxes::OnClickMessageBoxCloseButton() {
+    ForgetDeadBoxes();
+    if (canvasList.empty()) return;
+    // Off the stack first, so that a box which the action opens takes its place and dims the screen in turn.
+    const OpenBox top = std::move(canvasList.back());
+    canvasList.pop_back();
+    Close(top.canvas);
+    Raise(top.actClose);
+}
+
+void MessageBoxes::ShowMessageBoxYesNo(std::string msg, Action actYes, Action actNo) {
+    const TextManager& texts = world.Get<TextManager>();
+    Close(canvasMessageBoxYesNo);
+    canvasMessageBoxYesNo = world.Get<MessageBoxView>().Open({
+        .kind = MessageBoxKind::YesNo,
+        .message = std::move(msg),
+        .acceptCaption = texts.Get(KEY::CAPTION_YES),
+        .onAccept = IgnoringInput(CloseThen(canvasMessageBoxYesNo, std::move(actYes))),
+        .declineCaption = texts.Get(KEY::CAPTION_NO),
+        .onDecline = CloseThen(canvasMessageBoxYesNo, std::move(actNo)),
+    });
+}
+
+void MessageBoxes::ShowInputTextBox(std::string msg, std::string inputFieldText, OnClickButtonOKEvent actOK,
+                                    Action actCancel) {
+    const TextManager& texts = world.Get<TextManager>();
+    Close(canvasInputTextBox);
+    canvasInputTextBox = world.Get<MessageBoxView>().Open({
+        .kind = MessageBoxKind::InputText,
+        .message = std::move(msg),
+        .inputText = std::move(inputFieldText),
+        .acceptCaption = texts.Get(KEY::CAPTION_OK),
+        .onAccept = [this,
+                     actOK = std::move(actOK)](const std::string& text) { OnClickInputTextBoxOKButton(text, actOK); },
+        .declineCaption = texts.Get(KEY::CAPTION_CANCEL),
+        .onDecline = CloseThen(canvasInputTextBox, std::move(actCancel)),
+    });
+}
+
+void MessageBoxes::OnClickInputTextBoxOKButton(const std::string& text, const OnClickButtonOKEvent& actOK) {
+    if (const std::optional<KEY> problem = ProblemWithInput(text))
+        ShowMessageBox(world.Get<TextManager>().Get(*problem), {});
+    else if (Close(canvasInputTextBox))
+        Raise(actOK, text);
+}
+
+std::optional<KEY> MessageBoxes::ProblemWithInput(std::string_view text) {
+    if (text.empty()) return KEY::MSG_TEMPLATE_ERROR_NOT_INPUT_TEXT;
+    for (const char separator : {CO::BACKUP_DATA_SEPARATOR, CO::BACKUP_CONTENT_SEPARATOR})
+        if (text.find(separator) != text.npos) return KEY::MSG_TEMPLATE_ERROR_CONTAINS_CHAR_OF_CAN_NOT_USE;
+    return std::nullopt;
+}
+
+void MessageBoxes::ShowFatalErrorMessageBox(std::string title, std::string msg, Action actInquiry) {
+    const TextManager::Dictionary& texts = world.Get<TextManager>().All();
+    const auto caption = texts.find("CAPTION_INQUERY");
+    GameObject& canvas = world.Get<MessageBoxView>().Open({
+        .kind = MessageBoxKind::FatalError,
+        .message = std::move(msg),
+        .title = std::move(title),
+        .acceptCaption = caption != texts.end() ? caption->second : "Contact us",
+        .onAccept = IgnoringInput(std::move(actInquiry)),
+    });
+    canvas.KeepAcrossScenes();
+}
+
+}  // namespace zorvi

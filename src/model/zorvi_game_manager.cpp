@@ -1,0 +1,143 @@
+#include "model/zorvi_game_manager.h"
+
+#include "foundation/server/db_data_manager.h"
+#include "foundation/zorvi_util.h"
+#include "model/saves/backup_record.h"
+
+namespace zorvi {
+namespace {
+
+DBDataManager& Server(World& world) {
+    DBDataManager* server = DBDataManager::Instance(world);
+    if (!server) throw std::runtime_error("DBDataManager is nothing");
+    return *server;
+}
+
+}  // namespace
+
+ZorviGameManager& ZorviGameManager::Of(World& world) {
+    ZorviGameManager* game = Instance(world);
+    if (!game) throw std::runtime_error("ZorviGameManager is nothing");
+    return *game;
+}
+
+void ZorviGameManager::Init() {
+    SetLogEnabled(false);
+    World& world = GetWorld();
+    clock = &world.Emplace<GameClock>([&world] { return world.time.sinceStart; });
+    boxes = &world.Emplace<MessageBoxes>(world);
+    world.Emplace<zorvi::ConfigManager>(world.Get<EncryptedPrefs>(), world.Get<Device>(),
+                                        Guard([this](auto callback) { GenerateUserID(std::move(callback)); }));
+    try {
+        StartUp();
+    } catch (const std::exception& error) {
+        LogError(fmt::format("InitError: {}", error.what()));
+        return ShowFatalErrorMessageBox("InitError", error.what());
+    }
+    TellIfRefused(data->SaveStart());
+}
+
+void ZorviGameManager::StartUp() {
+    World& world = GetWorld();
+    TextManager& texts = world.Get<TextManager>();
+    texts.Init(TextManager::GetSystemLanguage(world.Get<Device>()));
+    Server(world).GetServerDateTime(Guard([this](DateTime now) { GetServerDateTimeResult(now); }));
+
+    const auto& context = world.Emplace<ModelContext>(ModelContext{texts, world.random, *clock});
+    const auto themeExists = [&](const std::string& path) { return world.resources.Exists(path, ".xml"); };
+    masters = &world.Emplace<MasterData>(context, world.Get<MasterTables>(), themeExists);
+    data = &world.Emplace<PlayerData>(*masters, world.Get<EncryptedPrefs>(), world.Get<zorvi::ConfigManager>());
+}
+
+void ZorviGameManager::GenerateUserID(std::function<void(const std::string&)> callback) {
+    Server(GetWorld()).GenerateUserID(Guard([this, callback = std::move(callback)](const std::string& userID) {
+        try {
+            callback(userID);
+        } catch (const StoreError&) {
+            // The settings have the id but could not store it. Make that a save point like any other, and let
+            // whoever waits for the registration go on.
+            Save(SavePoint::Settings);
+            callback(userID);
+        }
+    }));
+}
+
+const MasterData& ZorviGameManager::Masters() const {
+    if (!masters) throw std::runtime_error("The game did not start");
+    return *masters;
+}
+
+PlayerData& ZorviGameManager::Data() const {
+    if (!data) throw std::runtime_error("The game did not start");
+    return *data;
+}
+
+bool ZorviGameManager::Save(SavePoint point) {
+    return IsStarted() && TellIfRefused(data->Save(point));
+}
+
+bool ZorviGameManager::DeleteCurrentPlayerCharacter() {
+    return IsStarted() && TellIfRefused(data->DeleteCurrentPlayerCharacter());
+}
+
+bool ZorviGameManager::TellIfRefused(bool isSaved) {
+    if (isSaved || (refusalBox && !refusalBox->IsDoomed())) return isSaved;
+    refusalBox = boxes->ShowMessageBox(GetWorld().Get<TextManager>().Get(KEY::MSG_ERROR_SAVE_FAILED), {});
+    // Many save points are followed at once by a change of scene.
+    refusalBox->KeepAcrossScenes();
+    return false;
+}
+
+std::string ZorviGameManager::MakeBackupData() const {
+    const bool isAndroid = GetWorld().Get<Device>().GetPlatform() == Platform::Android;
+    return GetWorld().Get<TextCipher>().Encode(MakeBackupRecord(isAndroid, PlayerInfo(), PlayerCharacterManager()));
+}
+
+bool ZorviGameManager::RestoreFromBackupData(std::string_view gameData, const std::string& userID) {
+    try {
+        return IsStarted() && data->Restore(GetWorld().Get<TextCipher>().Decode(gameData), userID);
+    } catch (const CipherError&) {
+        return false;
+    }
+}
+
+void ZorviGameManager::UpdateLastLoginDateTime() {
+    if (!IsStarted() || ConfigManager().UserID.empty()) return;
+    Server(GetWorld()).UpdateUserLastLoginDateTime(ConfigManager().UserID, MakeBackupData(), [](bool isSuccess) {
+        ZorviUtil::DebugMessage(isSuccess ? "Login time sent" : "Login time not sent");
+    });
+}
+
+void ZorviGameManager::DeleteUserDataFromServer(std::function<void(bool isSuccess)> callback) {
+    if (!IsStarted() || ConfigManager().UserID.empty()) return callback(false);
+    Server(GetWorld()).DeleteUserData(ConfigManager().UserID, std::move(callback));
+}
+
+bool ZorviGameManager::DeleteUserDataFromLocal() {
+    return IsStarted() && TellIfRefused(data->Wipe());
+}
+
+void ZorviGameManager::ShowMessageBox(std::string msg, Action actClose) {
+    boxes->ShowMessageBox(std::move(msg), std::move(actClose));
+}
+
+void ZorviGameManager::ShowMessageBoxYesNo(std::string msg, Action actYes, Action actNo) {
+    boxes->ShowMessageBoxYesNo(std::move(msg), std::move(actYes), std::move(actNo));
+}
+
+void ZorviGameManager::ShowInputTextBox(std::string msg, std::string inputFieldText,
+                                        MessageBoxes::OnClickButtonOKEvent actOK, Action actCancel) {
+    boxes->ShowInputTextBox(std::move(msg), std::move(inputFieldText), std::move(actOK), std::move(actCancel));
+}
+
+void ZorviGameManager::ShowFatalErrorMessageBox(std::string title, std::string msg) {
+    boxes->ShowFatalErrorMessageBox(std::move(title), std::move(msg), Guard([this] { OnClickInquiryButton(); }));
+}
+
+void ZorviGameManager::OnClickInquiryButton() {
+    World& world = GetWorld();
+    ZorviUtil::OpenMailer(world.Get<Device>(), world.Get<ReleaseSettings>(), world.Get<TextManager>(),
+                          world.Get<zorvi::ConfigManager>().UserID);
+}
+
+}  // namespace zorvi
