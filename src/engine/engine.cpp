@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/components.h"
 #include "engine/render/renderer.h"
+#include "engine/widgets/canvas_drawer.h"
 #include "engine/widgets/components.h"
 #include "engine/widgets/widgets.h"
 
@@ -24,6 +25,7 @@ void InstallEngine(World& world) {
 
     // Widgets
     world.Emplace<Widgets>(world);
+    world.Emplace<CanvasDrawer>(world);
     RegisterWidgetComponents(world.components);
 
     // Sound

@@ -1,7 +1,7 @@
 #include "engine/widgets/canvas.h"
 
 #include "engine/platform/device.h"
-#include "engine/render/view.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/widgets.h"
@@ -23,6 +23,11 @@ float Canvas::ScaleFactorFor(Vec2 screenSize) {
 void Canvas::Describe(Fields& fields) {
     FIELDS(fields, space);
     fields.Read("order", sortingOrder);
+}
+
+void Canvas::OnCreate() {
+    Widget::OnCreate();
+    if (space == CanvasSpace::Screen) GetWorld().Get<Renderer>().Exclude(Object());
 }
 
 void Canvas::OnEnable() {

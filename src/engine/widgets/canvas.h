@@ -26,6 +26,7 @@ public:
     static float ScaleFactorFor(Vec2 screenSize);
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     bool IsRoot() const override { return true; }

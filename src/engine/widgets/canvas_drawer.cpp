@@ -1,0 +1,133 @@
+#include "engine/widgets/canvas_drawer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu/draw_state.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/paint/painter.h"
+#include "engine/widgets/widgets.h"
+
+namespace engine {
+namespace {
+
+/// How far 3D objects may reach in front of and behind their canvas, in its units.
+constexpr float MODEL_DEPTH = 4000;
+/// A canvas in the world is left out when its origin is further outside the view than this share of the view.
+constexpr float CULLING_MARGIN = 0.3f;
+
+Brush BrushFor(const DisplayList::Entry& entry) {
+    return {entry.location.toScreen, entry.clip, entry.inherited.alpha, entry.inherited.brightness};
+}
+
+bool FillsCanvas(const DisplayList::Entry& entry, const Rect& canvas) {
+    if (!entry.widget || entry.inherited.alpha < 1 || !entry.clip->planes.empty()) return false;
+    const Rect shown = entry.ScreenRect().Intersection(entry.clip->bounds);
+    return entry.location.toScreen.IsAxisAligned() && shown.Contains(canvas.min + 0.5f) && shown.Contains(canvas.max - 0.5f);
+}
+
+/// Sees the space of the model's parent as the canvas shows that parent.
+View ModelView(const DisplayList::Entry& entry, glm::ivec2 screenSize) {
+    const float unit = Canvas::ScaleFactorFor(screenSize);
+    const Affine& flat = entry.location.toScreen;
+    const Vec2 reach = Vec2(screenSize) * 0.5f;
+    const Mat4 parentToEye{Vec4(flat.x / unit, 0, 0), Vec4(flat.y / unit, 0, 0), Vec4(0, 0, flat.Scale().x / unit, 0),
+                           Vec4((flat.origin - reach) / unit, MODEL_DEPTH, 1)};
+    return {parentToEye * glm::inverse(entry.object->Parent()->transform.Matrix()),
+            glm::orthoLH_NO(-reach.x / unit, reach.x / unit, -reach.y / unit, reach.y / unit, 0.0f, 2 * MODEL_DEPTH),
+            {0, 0, screenSize}};
+}
+
+}  // namespace
+
+CanvasDrawer::CanvasDrawer(World& world) : world(world) {
+    world.Get<Renderer>().AddHook(*this);
+}
+
+CanvasDrawer::~CanvasDrawer() = default;
+
+void CanvasDrawer::DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) {
+    ListWorld(camera, view);
+    if (worldList.Entries().empty()) return;
+    Begin(view.viewport, stats);
+    for (const DisplayList::Entry& entry : worldList.Entries())
+        if (entry.widget) Paint(entry);
+    painter->Flush();
+}
+
+void CanvasDrawer::DrawOverlay(glm::ivec2 screenSize, DrawStats& stats) {
+    // A capture may differ in size from the screen.
+    const Vec2 actualSize = std::exchange(world.screenSize, screenSize);
+    world.Guarded([&] {
+        const Entries entries = world.Get<Widgets>().ListScreen().Entries();
+        if (entries.empty()) return;
+        Begin({0, 0, screenSize}, stats);
+        for (const DisplayList::Entry& entry : WithoutHidden(entries))
+            entry.widget ? Paint(entry) : DrawModel(entry, screenSize);
+        PaintSideBars(screenSize);
+        painter->Flush();
+    });
+    world.screenSize = actualSize;
+}
+
+void CanvasDrawer::ListWorld(const Camera& camera, const View& view) {
+    const Vec2 size(view.viewport.z, view.viewport.w);
+    const Rect surroundings{-size * CULLING_MARGIN, size * (1 + CULLING_MARGIN)};
+    projections.clear();
+    for (Canvas* canvas : world.Get<Widgets>().Canvases()) {
+        if (canvas->space == CanvasSpace::Screen || !camera.mask.Contains(canvas->Object().layer)) continue;
+        const auto location = canvas->Project(view);
+        if (location && surroundings.Contains(location->toScreen.origin))
+            projections.push_back({canvas, *location, (view.worldToEye * canvas->GetTransform().Matrix()[3]).z});
+    }
+    std::ranges::sort(projections, {}, [](const Projection& each) {
+        return std::tuple(each.canvas->sortingOrder, -each.depth, each.canvas->Object().Id());
+    });
+    worldList.Clear();
+    for (const Projection& each : projections) worldList.Add(each.canvas->GetRect(), each.location, {Vec2(0), size});
+}
+
+void CanvasDrawer::Begin(glm::ivec4 viewport, DrawStats& stats) {
+    if (!painter) painter = std::make_unique<Painter>(world.Get<Widgets>().fonts);
+    painter->Begin(viewport, Canvas::ScaleFactorFor({viewport.z, viewport.w}), stats);
+}
+
+CanvasDrawer::Entries CanvasDrawer::WithoutHidden(Entries entries) {
+    const Rect canvas = entries.front().clip->bounds;
+    for (size_t index = entries.size(); index-- > 0;) {
+        const DisplayList::Entry& entry = entries[index];
+        if (!FillsCanvas(entry, canvas)) continue;
+        for (const Widget* part : entry.widget->Parts())
+            if (part->IsEnabled() && part->IsOpaque(*painter, BrushFor(entry), entry.location.rect))
+                return entries.subspan(index);
+    }
+    return entries;
+}
+
+void CanvasDrawer::Paint(const DisplayList::Entry& entry) {
+    if (entry.inherited.alpha <= 0) return;
+    const Rect reach = entry.ScreenRect();
+    const Vec2 margin = entry.location.toScreen.Scale() * Canvas::REFERENCE_SIZE.x / 4.0f;  // Text may stick out.
+    if (Rect{reach.min - margin, reach.max + margin}.Intersection(entry.clip->bounds).IsEmpty()) return;
+    for (Widget* part : entry.widget->Parts())
+        if (part->IsEnabled()) world.Guarded([&] { part->Paint(*painter, BrushFor(entry), entry.location.rect); });
+}
+
+void CanvasDrawer::DrawModel(const DisplayList::Entry& entry, glm::ivec2 screenSize) {
+    if (entry.inherited.alpha <= 0) return;
+    painter->Flush();
+    SetScissor(glm::ivec4(entry.clip->bounds.min, entry.clip->bounds.Size()));
+    world.Get<Renderer>().DrawSubtree(*entry.object, ModelView(entry, screenSize));
+    SetScissor(std::nullopt);
+}
+
+void CanvasDrawer::PaintSideBars(Vec2 screenSize) {
+    const float width = (screenSize.x - Canvas::REFERENCE_SIZE.x * Canvas::ScaleFactorFor(screenSize)) / 2;
+    if (width < 0.5f) return;
+    const ClipRegion screen{{Vec2(0), screenSize}};
+    painter->Fill({.clip = &screen}, {Vec2(0), {width, screenSize.y}}, BLACK);
+    painter->Fill({.clip = &screen}, {{screenSize.x - width, 0}, screenSize}, BLACK);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/render_hook.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/display_list.h"
+
+namespace engine {
+
+/// Adds the canvases to the renderer's frames: those in the world after each camera that sees their layer, over its
+/// picture, and those on the screen last.
+class CanvasDrawer final : public RenderHook {
+public:
+    explicit CanvasDrawer(World& world);
+    ~CanvasDrawer() override;
+
+    void DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) override;
+    void DrawOverlay(glm::ivec2 screenSize, DrawStats& stats) override;
+
+private:
+    using Entries = std::span<const DisplayList::Entry>;
+
+    struct Projection {
+        Canvas* canvas;
+        RectTransform::Location location;
+        float depth;
+    };
+
+    void ListWorld(const Camera& camera, const View& view);
+    void Begin(glm::ivec4 viewport, DrawStats& stats);
+    Entries WithoutHidden(Entries entries);
+    void Paint(const DisplayList::Entry& entry);
+    void DrawModel(const DisplayList::Entry& entry, glm::ivec2 screenSize);
+    void PaintSideBars(Vec2 screenSize);
+
+    World& world;
+    std::unique_ptr<Painter> painter;
+    std::vector<Projection> projections;
+    DisplayList worldList;
+};
+
+}  // namespace engine
