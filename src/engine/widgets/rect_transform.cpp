@@ -43,7 +43,7 @@ struct Description {
         const float pinned = glm::mix(area[axis], area[axis + 2], spot);
         rect.anchorMin[axis] = fixed ? pinned : area[axis];
         rect.anchorMax[axis] = fixed ? pinned : area[axis + 2];
-        rect.pivot[axis] = pivot ? pivot->share[axis] : fixed ? spot : 0.5f;
+        rect.pivot[axis] = pivot.value_or(anchor).share[axis];
         rect.sizeDelta[axis] = fixed.value_or(-low - high);
         return at[axis] + glm::mix(low, -high, fixed ? spot : rect.pivot[axis]);
     }

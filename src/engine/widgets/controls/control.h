@@ -11,10 +11,11 @@ namespace engine {
 class Control : public PointerReceiver {
 public:
     void Describe(Fields& fields) override;
+    void OnDisable() override { fingersDown = 0; }
     void PassDown(Inheritance& inheritance) const override;
     bool IsInteractable() const override { return interactable; }
     void OnPointerDown(const PointerEvent&) override { ++fingersDown; }
-    void OnPointerUp(const PointerEvent&) override { --fingersDown; }
+    void OnPointerUp(const PointerEvent&) override { fingersDown = std::max(fingersDown - 1, 0); }
     void OnClick(const PointerEvent&) final;
 
     bool IsPressed() const { return interactable && fingersDown > 0; }

@@ -23,6 +23,11 @@ void Dropdown::Describe(Fields& fields) {
     FIELDS(fields, value, caption, listTemplate, entryTemplate);
 }
 
+void Dropdown::OnDisable() {
+    Control::OnDisable();
+    Close();
+}
+
 void Dropdown::SetOptions(std::vector<std::string> captions) {
     Close();
     options = std::move(captions);

@@ -13,7 +13,7 @@ class Dropdown final : public Control {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override { ShowChoice(); }
-    void OnDisable() override { Close(); }
+    void OnDisable() override;
 
     const std::vector<std::string>& Options() const { return options; }
     /// The choice goes back to the first; nobody hears of it.

@@ -23,6 +23,11 @@ void InputField::OnUpdate() {
     Show();
 }
 
+void InputField::OnDisable() {
+    Control::OnDisable();
+    Unfocus();
+}
+
 void InputField::SetText(std::string_view value) {
     std::u32string codes = DecodeUtf8(value);
     std::erase_if(codes, [](char32_t code) { return code < U' ' || code == U'\x7F'; });

@@ -15,7 +15,7 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override { Show(); }
     void OnUpdate() override;
-    void OnDisable() override { Unfocus(); }
+    void OnDisable() override;
 
     /// UTF-8, without what the input method is still composing.
     const std::string& GetText() const { return text; }

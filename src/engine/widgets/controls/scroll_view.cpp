@@ -41,6 +41,11 @@ void ScrollView::OnLateUpdate() {
     lastOffset = Offset();
 }
 
+void ScrollView::OnDisable() {
+    dragging = false;
+    velocity = Vec2(0);
+}
+
 void ScrollView::Glide(float seconds) {
     Vec2 offset = Offset() + velocity * seconds;
     const Vec2 inRange = glm::clamp(offset, Vec2(0), Range());

@@ -10,7 +10,7 @@ class ScrollView final : public PointerReceiver {
 public:
     void Describe(Fields& fields) override;
     void OnLateUpdate() override;
-    void OnDisable() override { velocity = Vec2(0); }
+    void OnDisable() override;
 
     bool IsInteractable() const override { return false; }
     void OnPressWithin(const PointerEvent&) override { velocity = Vec2(0); }
