@@ -2,12 +2,18 @@
 
 #include "foundation/components.h"
 #include "model/components.h"
+#include "ui/dialogs/components.h"
+#include "ui/effects/components.h"
+#include "ui/scenes/components.h"
 
 namespace zorvi {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterModelComponents(registry);
+    RegisterEffectComponents(registry);
+    RegisterDialogComponents(registry);
+    RegisterSceneComponents(registry);
 }
 
 }  // namespace zorvi

@@ -1,1 +1,62 @@
-int main() {}
+#include <random>
+
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/platform/desktop_device.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/render/renderer.h"
+
+namespace zorvi {
+namespace {
+
+std::string SceneToOpen(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return FIRST_SCENE;
+    if (arguments.size() == 2 && arguments[0] == "--scene") return arguments[1];
+    throw std::invalid_argument("usage: zorvi [--scene NAME]");
+}
+
+void RunFrames(World& world, Window& window, const Device& device) {
+    FramePacer pacer;
+    while (!device.IsQuitRequested()) {
+        const float seconds = pacer.Wait(device.targetFrameRate);
+        if (!PumpEvents(window, world.input)) return;
+        world.screenSize = window.PixelSize();
+        world.Tick(seconds);
+        world.Guarded([&] { world.Get<Renderer>().DrawFrame(window.PixelSize()); });
+        window.Present();
+    }
+}
+
+void Play(const std::string& scene) {
+    const ReleaseSettings release = LoadReleaseSettings();
+    DesktopDevice device("Zorvi");
+    KeyValueStore store(device.DataFolder());
+    Window window({.title = "Zorvi"});
+
+    World world(std::random_device{}());
+    InstallEngine(world);
+    InstallGame(world, device, store, release);
+    world.Get<Audio>().SetOutput(OpenSpeakers());
+    world.screenSize = window.PixelSize();
+    world.scenes.Load(scene);
+    // Outside a frame, so that a scene that cannot be built ends the program and leaves no empty window.
+    world.scenes.Advance();
+    RunFrames(world, window, device);
+}
+
+}  // namespace
+}  // namespace zorvi
+
+int main(int count, char** arguments) {
+    try {
+        zorvi::Play(zorvi::SceneToOpen({arguments + 1, arguments + count}));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zorvi: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,12 @@
+#include "ui/effects/components.h"
+
+#include "ui/effects/long_tap_control.h"
+#include "ui/effects/message_manager.h"
+
+namespace zorvi {
+
+void RegisterEffectComponents(ComponentRegistry& registry) {
+    registry.Add<LongTapControl, MessageManager>();
+}
+
+}  // namespace zorvi

@@ -1,0 +1,13 @@
+#include "ui/scenes/components.h"
+
+#include "framework/scenes/screen_fader.h"
+#include "ui/scenes/zorvi_scene_loading_manager.h"
+
+namespace zorvi {
+
+void RegisterSceneComponents(ComponentRegistry& registry) {
+    registry.Add<ScreenFader>();
+    registry.Add<ZorviSceneLoadingManager>();
+}
+
+}  // namespace zorvi

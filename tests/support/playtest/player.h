@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/widgets.h"
+#include "support/playtest/session.h"
+
+namespace playtest {
+
+/// Eyes and a finger. A widget is named by the end of its path, and of several the topmost counts.
+/// What cannot be done throws a Failure.
+class Player {
+public:
+    explicit Player(Session& session) : session(session) {}
+
+    /// Null when no such widget is visible.
+    GameObject* Find(std::string_view name);
+    GameObject& Require(std::string_view name);
+    /// Visible and uncovered.
+    bool CanReach(std::string_view name);
+    /// The widget's own text, or those of the visible texts inside it, a line each.
+    std::string Read(std::string_view name);
+
+    void Until(std::string_view name, float seconds = 30);
+    void Tap(std::string_view name) { Drag(name, {0, 0}, 0); }
+    void Tap(GameObject& widget) { Drag(widget, {0, 0}, 0); }
+    void Hold(std::string_view name, float seconds) { Drag(name, {0, 0}, seconds); }
+    /// From the widget's centre, by `travel` canvas units with y up.
+    void Drag(std::string_view name, Vec2 travel, float seconds) { Drag(Require(name), travel, seconds); }
+    void Drag(GameObject& widget, Vec2 travel, float seconds);
+
+    void Type(std::string_view text);
+    void Press(Key key, float seconds = 0);
+
+    /// Pixels to the canvas unit.
+    float Scale() { return Canvas::ScaleFactorFor(session.GetWorld().screenSize); }
+    Widgets& GetWidgets() { return session.GetWorld().Get<Widgets>(); }
+
+private:
+    void Touch(TouchPhase phase, Vec2 position);
+
+    Session& session;
+};
+
+}  // namespace playtest

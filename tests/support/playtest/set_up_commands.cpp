@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+
+#include "support/playtest/script.h"
+#include "support/server/stand_in_server.h"
+
+namespace playtest {
+namespace {
+
+using Gift = std::function<void(ZorviGameManager&, Arguments&)>;
+
+void GiveHero(ZorviGameManager& game, Arguments& words) {
+    game.PlayerCharacterManager().SelectPlayerCharacter(0);
+    game.CurrentPlayerCharacter().GenerateCharacter(words.NextOr<std::string>("Ash"));
+    game.CurrentPlayerCharacter().ReceivedInitialEquip();
+    game.CurrentPlayerCharacter().StatusManager->FullRecovery();
+    game.ConfigManager().IsPlayedOpening = true;
+    game.TutorialManager().IsReceivedBasicOperatingInstructions = true;
+    game.Save(SavePoint::Settings);
+    game.Save(SavePoint::Tutorial);
+}
+
+void GiveLevel(ZorviGameManager& game, Arguments& words) {
+    PlayerStatusManager& status = *game.CurrentPlayerCharacter().StatusManager;
+    for (int left = words.Next<int>() - status.Level; left > 0; --left) {
+        status.IncExp(status.NeedExpValueForNextLevel());
+        status.IncLevel();
+    }
+    status.FullRecovery();
+}
+
+void GiveItem(ZorviGameManager& game, Arguments& words) {
+    const ItemPtr item = game.ItemManagerMaster().NewItem(words.Next());
+    game.CurrentPlayerCharacter().ItemManager.AddCopies(*item, words.NextOr(1));
+}
+
+const std::map<std::string, Gift, std::less<>> GIFTS{
+    {"hero", GiveHero},
+    {"level", GiveLevel},
+    {"item", GiveItem},
+    {"gold", [](ZorviGameManager& game, Arguments& words) { game.PlayerInfo().Gold = words.Next<int>(); }},
+    {"gems", [](ZorviGameManager& game, Arguments& words) { game.PlayerInfo().Gem = words.Next<int>(); }},
+};
+
+void Give(Session& session, Arguments& words) {
+    const std::string what = words.Next();
+    const auto gift = GIFTS.find(what);
+    if (gift == GIFTS.end()) throw Failure(fmt::format("there is no gift \"{}\"", what));
+    gift->second(session.Game(), words);
+    session.Game().Save(SavePoint::Slots);
+}
+
+void OpenScene(Session& session, const std::string& name) {
+    session.GetWorld().scenes.Load(name);
+    session.RunFrame();
+}
+
+}  // namespace
+
+void AddSetUpCommands(Script& script) {
+    Session& session = script.session;
+    Script::Commands& commands = script.commands;
+    commands["given"] = [&](Arguments& words) { Give(session, words); };
+    commands["scene"] = [&](Arguments& words) { OpenScene(session, words.Next()); };
+    commands["folder"] = [&](Arguments& words) { session.SwitchFolder(words.Next()); };
+    commands["online"] = [&](Arguments& words) { session.device.isReachable = words.Next<bool>(); };
+    commands["notch"] = [&](Arguments&) {
+        session.device.platform = Platform::Ios;
+        session.device.safeArea = {{0, 0.04f}, {1, 0.94f}};
+    };
+    commands["server"] = [&](Arguments& words) {
+        support::StandInServer& server = session.Server();
+        if (!words.IsEmpty()) server.Command(words.Rest());
+    };
+}
+
+}  // namespace playtest
