@@ -29,10 +29,24 @@ constexpr const char* FLOOR_MODEL = R"(<Model>
   </Repeat>
 </Model>)";
 
+Quat Looking(Vec2 view) {
+    return Euler({view.y, 180 + view.x, 0});
+}
+
 void AddCorners(const Bounds& box, const Mat4& matrix, std::vector<Vec3>& points) {
     for (int corner = 0; corner < 8; ++corner)
         points.emplace_back(matrix *
                             Vec4(glm::mix(box.min, box.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2)), 1));
+}
+
+/// Right for a shared clip, but just as likely a slip of the pen.
+void NoteMissingBones(const Animator& animator) {
+    if (!animator.CurrentClip()) return;
+    std::set<std::string> missing;
+    for (const Track& track : animator.CurrentClip()->tracks)
+        if (track.target != "." && !animator.Object().FindDescendant(track.target)) missing.insert(track.target);
+    if (!missing.empty())
+        fmt::print("{} names bones that are not here: {}\n", animator.CurrentClip()->name, fmt::join(missing, " "));
 }
 
 }  // namespace
@@ -81,6 +95,7 @@ std::vector<Cell> Studio::Shoot(const Take& take) {
     const std::string title =
         fmt::format("{} {}{}", take.subject.substr(take.subject.rfind('/') + 1), take.part, take.clip);
     const int triangles = CountTriangles();
+    if (!take.clip.empty()) NoteMissingBones(*stand->GetInChildren<Animator>());
     std::vector<Vec3> points;
     for (const float time : times) {
         RunTo(time);
@@ -162,7 +177,9 @@ void Studio::Measure(std::vector<Vec3>& points) {
     constexpr float FAR = 1000;
     const Renderer::Scene& scene = world.Get<Renderer>().scene;
     DrawList list;
-    list.Begin({Mat4(1), glm::orthoLH_NO(-FAR, FAR, -FAR, FAR, -FAR, FAR)});
+    const Mat4 worldToEye =
+        glm::translate(Mat4(1), FORWARD * FAR) * glm::mat4_cast(glm::inverse(Looking(options.views[0])));
+    list.Begin({worldToEye, glm::orthoLH_NO(-FAR, FAR, -FAR, FAR, 0.0f, 2 * FAR)});
     for (Poser* poser : scene.posers) poser->ApplyPose();
     for (Drawable* drawable : scene.drawables)
         if (drawable->Object().IsWithin(*stand)) drawable->Collect(list);
@@ -182,7 +199,7 @@ void Studio::Measure(std::vector<Vec3>& points) {
 }
 
 void Studio::Frame(const std::vector<Vec3>& points, Vec2 view) {
-    const Quat rotation = Euler({view.y, 180 + view.x, 0});
+    const Quat rotation = Looking(view);
     Bounds seen;
     for (const Vec3& point : points) seen.Include(glm::inverse(rotation) * point);
     if (seen.IsEmpty()) seen = {Vec3(-1), Vec3(1)};

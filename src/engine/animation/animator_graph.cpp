@@ -56,7 +56,7 @@ private:
                 const size_t equals = item.find('=');
                 Graph::Parameter& parameter = graph.parameters.emplace_back();
                 parameter = {std::string(Trimmed(item.substr(0, equals))), type};
-                if (equals != item.npos && !Parse(item.substr(equals + 1), parameter.initial))
+                if (equals != item.npos && !Parse(Trimmed(item.substr(equals + 1)), parameter.initial))
                     xml.Find(attribute)->FailUnreadable();
             }
         }
@@ -119,7 +119,7 @@ private:
             const size_t at = text.find(sign);
             if (at == text.npos) continue;
             Graph::Condition condition{RequireParameter(Trimmed(text.substr(0, at)), xml), test, 0};
-            if (!Parse(text.substr(at + sign.size()), condition.value)) xml.Find("when")->FailUnreadable();
+            if (!Parse(Trimmed(text.substr(at + sign.size())), condition.value)) xml.Find("when")->FailUnreadable();
             return condition;
         }
         const bool isNegated = text.starts_with('!');

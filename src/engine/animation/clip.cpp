@@ -30,9 +30,8 @@ void ReadTracks(const XmlNode& xml, Clip& clip) {
     xml.AllowOnly({"bone", "move", "rot", "scale", "fade", "delay", "lag", "mirror", isWave ? "cycles" : "ease"});
     for (const ChannelKind& kind : CHANNELS) {
         if (!xml.Has(kind.attribute)) continue;
-        Track track{
-            {},    kind.channel, ReadCurve(xml, kind, clip.loops), xml.Get("delay", 0.0f), clip.loops && !isWave,
-            false, xml.source};
+        Track track{{}, kind.channel, ReadCurve(xml, kind, clip.loops), xml.Get("delay", 0.0f)};
+        track.wraps = clip.loops && !isWave;
         for (const std::string& bone : xml.Get<std::vector<std::string>>("bone", {"."})) {
             track.target = bone;
             clip.tracks.push_back(track);

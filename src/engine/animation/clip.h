@@ -29,7 +29,6 @@ struct Track {
     float delay = 0;
     bool wraps = false;
     bool isMirrored = false;
-    SourceLine source;
 
     void AddTo(PoseOffset& offset, float time) const;
 };

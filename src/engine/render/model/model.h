@@ -24,6 +24,8 @@ struct ModelNode {
     int parent = -1;
     Vec3 position{0};
     Quat rotation = NO_ROTATION;
+    /// Of a component alone: the scale of a bone or part is worked into what it holds.
+    Vec3 scale{1};
     bool isActive = true;
     /// For a container of alternatives, the name of the child shown at first.
     std::optional<std::string> choice;

@@ -149,6 +149,7 @@ private:
 
     void AddComponent(const XmlNode& xml, Place& place) {
         AddNode(xml.Get("name", xml.name), place.bone, true, place);
+        for (int axis = 0; axis < 3; ++axis) nodes.back().scale[axis] = glm::length(place.matrix[axis]);
         XmlNode& component = nodes.back().component.emplace(xml);
         std::erase_if(component.attributes, [](const XmlAttribute& attribute) {
             return attribute.name == "name" || IsListed(Placement::ATTRIBUTES, attribute.name);

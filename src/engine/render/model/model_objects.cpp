@@ -34,6 +34,7 @@ Blueprint ToBlueprint(World& world, const std::vector<ModelNode>& nodes, size_t 
     blueprint.active = node.isActive;
     blueprint.position = node.position;
     blueprint.rotation = node.rotation;
+    blueprint.scale *= node.scale;
     for (size_t child = index + 1; child < nodes.size(); ++child)
         if (nodes[child].parent == static_cast<int>(index))
             blueprint.children.push_back(ToBlueprint(world, nodes, child));

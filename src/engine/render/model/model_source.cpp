@@ -83,7 +83,7 @@ private:
         if (hash != 0) scope.file = reference.substr(0, hash);
         if (from.file && !resources.Exists(scope.file, ".xml")) from.Fail(fmt::format("no model \"{}\"", reference));
         const XmlNode& root = resources.Xml(scope.file);
-        if (root.name != "Model" && root.name != "Models") root.Fail("expected <Model> or <Models>");
+        if (!IsListed("Model Models Library", root.name)) root.Fail("expected <Model>, <Models> or <Library>");
         if (hash == reference.npos) return {&root};
         for (const XmlNode& child : root.children)
             if (child.name == "Model" && child.Require("name") == reference.substr(hash + 1)) return {&child, &root};

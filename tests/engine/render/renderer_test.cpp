@@ -1,0 +1,206 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/highlight.h"
+#include "engine/render/lights.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/static_batch.h"
+#include "support/scratch_folder.h"
+#include "support/test_world.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr glm::ivec4 EMPTY{0};
+constexpr glm::ivec4 RED{255, 0, 0, 255};
+constexpr glm::ivec4 GREEN{0, 255, 0, 255};
+constexpr glm::ivec4 BLUE{0, 0, 255, 255};
+
+/// A camera looks straight down on 8 by 8 units, with +z at the top of the picture.
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        world.resources.AddText("Test.xml", R"(<Models>
+            <Palette paint="#F00"/>
+            <Model name="Cube"><Box size="2" color="paint" glow="1"/></Model>
+            <Model name="Lit"><Box size="2" color="#808080"/></Model>
+            <Model name="Figure" glow="1">
+              <Bone name="Head" at="0 0 2"><Box size="1" color="paint"/></Bone>
+              <Bone name="Foot" at="0 0 -2"><Box size="1" color="paint"/></Bone>
+              <Part name="Hats" choice="Green">
+                <Part name="Green" bone="Head"><Box size="1" at="0 1 0" color="#0F0"/></Part>
+                <Part name="Blue" bone="Head"><Box size="1" at="0 .5 0" color="#00F"/></Part>
+              </Part>
+            </Model>
+          </Models>)");
+    }
+
+    GameObject& Place(std::string_view components, Vec3 position = Vec3(0)) {
+        GameObject& object = world.Build(fmt::format("<Template>{}</Template>", components));
+        object.transform.SetPosition(position);
+        return object;
+    }
+
+    glm::ivec4 Seen(float x, float z, bool isTransparent = true) {
+        return renderer.Capture({64, 64}, isTransparent).At(static_cast<int>(32 + x * 8), static_cast<int>(32 - z * 8));
+    }
+
+    support::TestWorld world;
+    Renderer& renderer = world.Get<Renderer>();
+    Camera& camera = world
+                         .Build(R"(<Template position="0 10 0" rotation="90 0 0">
+        <Camera orthographic="true" orthographicSize="4" clearColor="#00F" mask="Default"/></Template>)")
+                         .Require<Camera>();
+};
+
+TEST_F(RendererTest, ACaptureIsUprightAndKeepsItsAlphaInAFile) {
+    Place(R"(<ModelRenderer model="Test#Cube"/>)", {2, 0, 2});
+    Place(R"(<ModelRenderer model="Test#Cube" color="#FFFFFF80"/>)", {-2, 0, -2});
+    EXPECT_EQ(Seen(2, -2, false), BLUE);
+
+    const support::ScratchFolder folder;
+    renderer.Capture({8, 8}, true).SavePng(folder.Path() / "shot.png");
+    const Bitmap saved = Bitmap::FromPng(Resources(folder.Path()).ReadText("shot", ".png"));
+    EXPECT_EQ(glm::ivec4(saved.At(6, 1)), RED);
+    EXPECT_EQ(glm::ivec4(saved.At(1, 6)), glm::ivec4(255, 0, 0, 128));
+    EXPECT_EQ(glm::ivec4(saved.At(1, 1)), EMPTY);
+    EXPECT_THROW(saved.SavePng(folder.Path() / "missing" / "shot.png"), std::runtime_error);
+}
+
+TEST_F(RendererTest, PartsFollowTheirBoneAndTheirSwitchInOneDrawCall) {
+    GameObject& figure = Place(R"(<ModelRenderer model="Test#Figure"/>)");
+    EXPECT_EQ(Seen(0, 2), GREEN);
+    figure.Require<ModelRenderer>().Show("Blue");
+    figure.FindChild("Head")->transform.Translate({3, 0, 0});
+    EXPECT_EQ(Seen(3, 2), BLUE);
+    EXPECT_EQ(Seen(0, -2), RED);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    figure.FindChild("Hats")->SetActive(false);
+    EXPECT_EQ(Seen(3, 2), RED);
+}
+
+TEST_F(RendererTest, AColourSetOnOneInstanceLeavesTheOthersAndASharedOneReachesAll) {
+    world.resources.AddText("Shared.xml", "<Material/>");
+    const char* cube = R"(<ModelRenderer model="Test#Cube" materials="Shared"/>)";
+    Place(cube, {-2, 0, 0});
+    Place(cube, {2, 0, 0}).Require<ModelRenderer>().material.SetColor("paint", Color::FromRgb(0x00FF00));
+    EXPECT_EQ(Seen(-2, 0), RED);
+    Material::Shared(world.resources, "Shared").SetColor("paint", Color::FromRgb(0x0000FF));
+    EXPECT_EQ(Seen(-2, 0), BLUE);
+    EXPECT_EQ(Seen(2, 0), GREEN);
+}
+
+TEST_F(RendererTest, ATextureIsShiftedForOneInstance) {
+    world.resources.AddText("Halves.svg",
+                            R"(<svg width="8" height="8"><rect width="4" height="8" fill="#FFF"/></svg>)");
+    const char* cube = R"(<ModelRenderer model="Test#Cube" texture="Halves" tiling=".5" blend="Alpha"/>)";
+    Place(cube, {0, 0, 2});
+    Place(cube, {0, 0, -2}).Require<ModelRenderer>().material.mainTextureOffset.x = 0.5f;
+    EXPECT_EQ(Seen(-0.5f, 2), RED);
+    EXPECT_EQ(Seen(-0.5f, -2), EMPTY);
+    EXPECT_EQ(Seen(0.5f, -2), RED);
+}
+
+TEST_F(RendererTest, ACameraDrawsOnlyWhatIsInViewOnItsLayersAndNotExcluded) {
+    const char* cube = R"(<ModelRenderer model="Test#Cube"/>)";
+    Place(cube, {4.5f, 0, 0});
+    Place(cube, {5.5f, 0, 0});
+    Place(cube).layer = world.layers.Index("Minimap");
+    Place(cube).SetActive(false);
+    Place(cube).Destroy();
+    renderer.Exclude(Place(R"(<ModelRenderer name="Child" model="Test#Cube"/>)"));
+    world.RunFrames();
+    EXPECT_EQ(Seen(3.7f, 0), RED);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, ViewportsAndTargetsPutThePictureElsewhere) {
+    Place(R"(<ModelRenderer model="Test#Cube"/>)");
+    camera.viewport = {0.5f, 0, 0.5f, 1};
+    EXPECT_EQ(Seen(2, 0, false), RED);
+    EXPECT_EQ(Seen(-2, 0, false), glm::ivec4(0, 0, 0, 255));
+    camera.target = std::make_shared<RenderTarget>(glm::ivec2(32));
+    EXPECT_EQ(Seen(2, 0), EMPTY);
+    EXPECT_EQ(glm::ivec4(camera.target->Read().At(24, 16)), RED);
+}
+
+TEST_F(RendererTest, ScreenAndWorldPointsCorrespond) {
+    world.screenSize = {400, 100};
+    camera.viewport = {0.25f, 0, 0.5f, 1};
+    camera.fieldOfView = 90;
+    for (const auto& [isOrthographic, expected] : {std::pair(true, Vec3(225, 75, 10)), {false, Vec3(210, 60, 10)}}) {
+        camera.orthographic = isOrthographic;
+        EXPECT_LT(glm::distance(camera.WorldToScreen({2, 0, 2}), expected), 1e-3f);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(expected, 10), Vec3(2, 0, 2)), 1e-3f);
+    }
+}
+
+TEST_F(RendererTest, LightsBrightenAndFogHidesWhatIsBelowIt) {
+    GameObject& cube = Place(R"(<ModelRenderer model="Test#Lit"/>)");
+    auto& sun = Place(R"(<DirectionalLight color="#F00" sky="#000"/>)").Require<DirectionalLight>();
+    EXPECT_EQ(Seen(0, 0), glm::ivec4(0, 0, 0, 255));
+    sun.GetTransform().SetRotation(Euler({90, 0, 0}));
+    Place(R"(<PointLight color="#0F0"/>)", {0, 3, 0});
+    const glm::ivec4 lit = Seen(0, 0);
+    EXPECT_TRUE(lit.r > 60 && lit.g > 40 && lit.b == 0);
+
+    Place(R"(<FogPlane color="#0F0" depth="2"/>)");
+    EXPECT_EQ(Seen(0, 0), lit);
+    EXPECT_EQ(Seen(3, 3, false), GREEN);
+    cube.transform.SetPosition({0, -3, 0});
+    EXPECT_EQ(Seen(0, 0), GREEN);
+}
+
+TEST_F(RendererTest, AHighlightOutlinesAndFlashesWhileEnabled) {
+    auto& highlight = Place(R"(<Highlight outlineWidth="1" outlineColor="#0F0" flashSeconds=".1"/>
+                               <ModelRenderer name="Body" model="Test#Cube"/>)")
+                          .Require<Highlight>();
+    EXPECT_EQ(Seen(1.3f, 0), GREEN);
+    highlight.HitFlash();
+    EXPECT_GT(Seen(0, 0).b, 200);
+    world.RunSeconds(0.2f);
+    EXPECT_EQ(Seen(0, 0), RED);
+    highlight.SetEnabled(false);
+    EXPECT_EQ(Seen(1.3f, 0), EMPTY);
+}
+
+TEST_F(RendererTest, StaticSceneryIsDrawnInCulledChunksThatTurnWithTheirRoot) {
+    GameObject& root = Place(R"(<StaticBatch chunkSize="16"/>
+        <ModelRenderer name="Prop" model="Test#Figure" static="true" position="-2 2 0"/>)");
+    for (int x = 1; x < 200; ++x)
+        root.Require<StaticBatch>().Add("Test#Cube", glm::scale(glm::translate(Mat4(1), {x * 2, 0, 0}), {-1, 1, 1}));
+    world.RunFrames();
+    root.transform.SetRotation(Turn(90));
+    EXPECT_EQ(Seen(0, -3), RED);
+    EXPECT_EQ(Seen(2, 2), GREEN);
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    root.FindChild("Prop")->SetActive(false);
+    EXPECT_EQ(Seen(2, 2), EMPTY);
+    root.FindChild("Prop")->SetActive(true);
+    EXPECT_EQ(Seen(2, 2), GREEN);
+}
+
+TEST_F(RendererTest, ACrowdsShadowsAndParticlesAreOneDrawCallEach) {
+    for (int index = 0; index < 10; ++index)
+        Place(R"(<BlobShadow radius="3"/><ParticleSystem burst="5" sprite="square" color="#0F0" blend="Alpha"/>)",
+              {0, 1, 0});
+    EXPECT_EQ(Seen(0, 0), GREEN);
+    EXPECT_LT(Seen(1, 0, false).b, 100);
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, ATrailShowsTheWayComeUntilItIsOld) {
+    GameObject& arrow =
+        Place(R"(<Trail time=".5" width="1" colors="#0F0" sprite="square" blend="Alpha"/>)", {-3, 0, 0});
+    renderer.Rehearse();
+    world.RunFrames();
+    arrow.transform.SetPosition({3, 0, 0});
+    EXPECT_EQ(Seen(0, 0), GREEN);
+    world.RunSeconds(0.6f);
+    EXPECT_EQ(Seen(0, 0), EMPTY);
+}
+
+}  // namespace
