@@ -3,6 +3,18 @@
 #include <GLES3/gl3.h>
 
 namespace engine {
+namespace {
+
+/// In strips: a blank picture as large as an atlas takes longer to make than to send.
+void ClearBoundTexture(glm::ivec2 size) {
+    constexpr int STRIP_HEIGHT = 32;
+    const Bitmap blank({size.x, STRIP_HEIGHT});
+    for (int top = 0; top < size.y; top += STRIP_HEIGHT)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(STRIP_HEIGHT, size.y - top), GL_RGBA,
+                        GL_UNSIGNED_BYTE, blank.pixels.data());
+}
+
+}  // namespace
 
 Texture::Texture(Bitmap bitmap, TextureFilter filtering, TextureWrap wrapping)
     : size(bitmap.size), filter(filtering), wrap(wrapping) {
@@ -30,10 +42,8 @@ unsigned Texture::Bind(int unit) const {
 void Texture::Create() const {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    const bool isCovered = !patches.empty() && patches.front().bitmap.size == size;
-    const Bitmap blank(isCovered ? glm::ivec2(0) : size);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 isCovered ? nullptr : blank.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (patches.empty() || patches.front().bitmap.size != size) ClearBoundTexture(size);
 
     const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
