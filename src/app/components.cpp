@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "foundation/components.h"
+#include "framework/dungeon/components.h"
 #include "model/components.h"
 #include "ui/dialogs/components.h"
 #include "ui/effects/components.h"
@@ -9,6 +10,7 @@
 namespace zorvi {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterDungeonComponents(registry);
     RegisterFoundationComponents(registry);
     RegisterModelComponents(registry);
     RegisterEffectComponents(registry);

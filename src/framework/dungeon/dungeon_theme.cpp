@@ -32,19 +32,22 @@ void ReadVariants(const XmlNode& node, ThemePiece& piece) {
 }
 
 void ReadPiece(const XmlNode& node, ThemePiece& piece) {
-    node.AllowOnly({"name", "before", "socket", "mark", "select", "chance", "overlay", "tag", "turn", "heading",
-                    "offset", "jitter", "scale", "model", "template", "solid"});
+    node.AllowOnly({"name", "before", "socket", "mark", "select", "chance", "overlay", "tag", "live", "tint", "turn",
+                    "heading", "offset", "jitter", "scale", "shade", "model", "template", "solid"});
     node.Read("socket", piece.sockets);
     node.Read("mark", piece.mark);
     node.Read("select", piece.select);
     node.Read("chance", piece.chance);
     node.Read("overlay", piece.overlay);
     node.Read("tag", piece.tag);
+    node.Read("live", piece.live);
+    node.Read("tint", piece.tint);
     node.Read("turn", piece.turn);
     node.Read("heading", piece.heading);
     node.Read("offset", piece.offset);
     node.Read("jitter", piece.jitter);
     node.Read("scale", piece.scale);
+    node.Read("shade", piece.shade);
     piece.source = node.source;
     ReadVariants(node, piece);
     if (piece.sockets.empty() && piece.mark.empty()) node.Fail("a new piece needs a socket or a mark");
@@ -60,13 +63,6 @@ ThemePiece& PieceFor(const XmlNode& node, std::vector<ThemePiece>& pieces) {
     return *pieces.insert(place, ThemePiece{.name = name});
 }
 
-void ReadPalette(const XmlNode& node, DungeonTheme& theme) {
-    for (const XmlAttribute& entry : node.attributes) {
-        std::erase_if(theme.palette, [&](const auto& colour) { return colour.first == entry.name; });
-        entry.ReadInto(theme.palette.emplace_back(entry.name, WHITE).second);
-    }
-}
-
 /// The root's attributes are parameters; those of the theme that extends it, already in `parameters`, win.
 void ReadTheme(Resources& resources, std::string_view path, Parameters& parameters, DungeonTheme& theme, int depth) {
     const XmlNode& written = resources.Xml(path);
@@ -74,17 +70,7 @@ void ReadTheme(Resources& resources, std::string_view path, Parameters& paramete
     if (depth > MAX_INHERITANCE_DEPTH) written.Fail("the theme extends itself");
     for (const XmlAttribute& attribute : written.attributes) parameters.emplace(attribute.name, attribute.value);
     if (written.Has("extends")) ReadTheme(resources, written.Require("extends"), parameters, theme, depth + 1);
-
-    for (const XmlNode& node : Expand(written, parameters).children) {
-        if (node.name == "Piece")
-            ReadPiece(node, PieceFor(node, theme.pieces));
-        else if (node.name == "Palette")
-            ReadPalette(node, theme);
-        else if (node.name == "Map")
-            theme.map = node;
-        else
-            node.Fail(fmt::format("unknown element <{}>", node.name));
-    }
+    theme.Amend(Expand(written, parameters));
 }
 
 }  // namespace
@@ -101,6 +87,19 @@ const DungeonTheme& DungeonTheme::Load(Resources& resources, std::string_view pa
         ReadTheme(resources, path, parameters, theme, 0);
         return theme;
     });
+}
+
+void DungeonTheme::Amend(const XmlNode& node) {
+    for (const XmlNode& child : node.children) {
+        if (child.name == "Piece")
+            ReadPiece(child, PieceFor(child, pieces));
+        else if (child.name == "Palette")
+            for (const XmlAttribute& entry : child.attributes) entry.ReadInto(palette[entry.name]);
+        else if (child.name == "Map")
+            map = child;
+        else
+            child.Fail(fmt::format("unknown element <{}>", child.name));
+    }
 }
 
 }  // namespace framework

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/resources/resources.h"
 #include "framework/dungeon/sockets.h"
 
@@ -29,11 +30,14 @@ struct ThemePiece {
     float chance = 1;
     bool overlay = false;  ///< Shares its socket instead of taking it.
     std::string tag;
+    bool live = false;  ///< Its model is an object of its own, with its clips, lights and particles.
+    std::string tint;   ///< The palette colour that its lights and particles take.
     RandomTurn turn = RandomTurn::None;
     float heading = 0;
     Vec3 offset{0};  ///< In the socket's space.
     float jitter = 0;
-    Vec2 scale{1};  ///< Least and most.
+    Vec2 scale{1};    ///< Least and most.
+    float shade = 0;  ///< How much darker one may be, by chance.
     std::vector<PieceVariant> variants;
     SourceLine source;
 
@@ -43,11 +47,14 @@ struct ThemePiece {
 /// How a floor is dressed. The format is described in docs/themes.md.
 struct DungeonTheme {
     std::vector<ThemePiece> pieces;
-    std::vector<std::pair<std::string, Color>> palette;
+    Material::Colors palette;
     std::optional<XmlNode> map;  ///< Of a fixed stage.
 
     /// Read once, with everything it extends, and kept with the resources.
     static const DungeonTheme& Load(Resources& resources, std::string_view path);
+
+    /// Lays the <Piece>, <Palette> and <Map> children of `node` over what it has.
+    void Amend(const XmlNode& node);
 };
 
 }  // namespace framework

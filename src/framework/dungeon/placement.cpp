@@ -37,8 +37,12 @@ float DrawTurn(RandomTurn turn, SeededStream& random) {
 
 Placement Place(const ThemePiece& piece, const Socket& socket, SeededStream& random) {
     const Vec3 jitter{random.Range(-piece.jitter, piece.jitter), 0, random.Range(-piece.jitter, piece.jitter)};
-    return {&piece, &DrawVariant(piece, random), socket.position + Turn(socket.heading) * piece.offset + jitter,
-            socket.heading + piece.heading + DrawTurn(piece.turn, random), random.Range(piece.scale.x, piece.scale.y)};
+    return {&piece,
+            &DrawVariant(piece, random),
+            socket.position + Turn(socket.heading) * piece.offset + jitter,
+            socket.heading + piece.heading + DrawTurn(piece.turn, random),
+            random.Range(piece.scale.x, piece.scale.y),
+            1 - random.Range(0, piece.shade)};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ struct Placement {
     Vec3 position;
     float heading;
     float scale;
+    float brightness;
 
     Mat4 Matrix() const;
 };
