@@ -1,5 +1,9 @@
 #include "foundation/util/scene_helpers.h"
 
+#include "engine/render/model_renderer.h"
+#include "engine/render/renderer.h"
+#include "foundation/util/debug_message.h"
+
 namespace zorvi::ZorviUtil {
 
 Task DelayMethod(int delayFrameCount, std::function<void()> action) {
@@ -26,6 +30,12 @@ void InstantlyTextScaleUp(Component& text) {
     });
 }
 
+Task CaptureWithAlpha(World& world, std::filesystem::path file) {
+    co_await NextFrame();
+    world.Get<Renderer>().Capture(glm::ivec2(world.screenSize), /*isTransparent=*/true).SavePng(file);
+    DebugMessage("Save Png > " + file.string());
+}
+
 }  // namespace zorvi::ZorviUtil
 
 namespace zorvi::SceneObjectExtension {
@@ -34,6 +44,15 @@ void SetLayer(GameObject* object, int layerNo, bool needSetChildrens) {
     if (!object) return;
     object->layer = layerNo;
     if (needSetChildrens) object->SetLayerOfSubtree(layerNo);
+}
+
+void SetMaterial(GameObject* object, const Material& material, bool needSetChildrens) {
+    if (!object) return;
+    for (auto* renderer :
+         needSetChildrens ? object->GetAllInChildren<ModelRenderer>() : object->GetAll<ModelRenderer>()) {
+        renderer->material.SetColor(Material::MAIN_COLOR, material.GetColor(Material::MAIN_COLOR));
+        for (const auto& [name, color] : material.PaletteColors()) renderer->material.SetColor(name, color);
+    }
 }
 
 }  // namespace zorvi::SceneObjectExtension

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
+#include "engine/render/material.h"
 #include "engine/scene/world.h"
 #include "foundation/prelude.h"
 
@@ -18,11 +20,16 @@ bool IsHomeScene(const World& world);
 /// Pops a label to twice its size and back, to show that it has changed.
 void InstantlyTextScaleUp(Component& text);
 
+/// For the art tools: lets this frame end, and writes the screen to a PNG with its background left transparent.
+Task CaptureWithAlpha(World& world, std::filesystem::path file);
+
 }  // namespace zorvi::ZorviUtil
 
 namespace zorvi::SceneObjectExtension {
 
-/// Does nothing for null.
+// Both do nothing for null.
 void SetLayer(GameObject* object, int layerNo, bool needSetChildrens);
+/// Gives the object's models the material's colours.
+void SetMaterial(GameObject* object, const Material& material, bool needSetChildrens);
 
 }  // namespace zorvi::SceneObjectExtension
