@@ -3,6 +3,7 @@
 #include "foundation/components.h"
 #include "framework/dungeon/components.h"
 #include "model/components.h"
+#include "runtime/level/components.h"
 #include "ui/dialogs/components.h"
 #include "ui/effects/components.h"
 #include "ui/scenes/components.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterDungeonComponents(registry);
     RegisterFoundationComponents(registry);
     RegisterModelComponents(registry);
+    RegisterLevelComponents(registry);
     RegisterEffectComponents(registry);
     RegisterDialogComponents(registry);
     RegisterSceneComponents(registry);

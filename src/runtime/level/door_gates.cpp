@@ -1,0 +1,79 @@
+#include "runtime/level/door_gates.h"
+
+#include "engine/scene/fields.h"
+#include "runtime/level/level_audio.h"
+
+namespace zorvi {
+namespace {
+
+/// Turns by at most `degrees`, and lands exactly on the target.
+Quat TurnTowards(Quat from, Quat to, float degrees) {
+    const float remaining = glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(from, to)))));
+    return remaining <= degrees ? to : glm::normalize(glm::slerp(from, to, degrees / remaining));
+}
+
+}  // namespace
+
+void DoorGateManagerBase::MoveDoor(bool open) {
+    isOpen = open;
+    isMoving = true;
+    AudioOf(*this).PlayRepeatSound(IsGateStone ? SoundType::GateOpenStone : SoundType::GateOpenMetal);
+}
+
+void DoorGateManagerBase::Describe(Fields& fields) {
+    FIELDS(fields, IsGateStone, MoveSpeed);
+}
+
+void DoorGateManagerBase::OnUpdate() {
+    if (isMoving && Advance(isOpen, MoveSpeed * DeltaTime())) Halt();
+}
+
+// A stage can be left while its gate still moves, and the sound would go on for good.
+void DoorGateManagerBase::OnDisable() {
+    if (isMoving) Halt();
+}
+
+void DoorGateManagerBase::Halt() {
+    isMoving = false;
+    if (AudioManager* audio = AudioManager::Instance(*this)) audio->StopRepeatSound();
+}
+
+void DoubleDoorAnimationConfig::Describe(Fields& fields) {
+    FIELDS(fields, transform, startQuaternion, finishQuaternion);
+}
+
+void DoubleDoorGateManager::Describe(Fields& fields) {
+    DoorGateManagerBase::Describe(fields);
+    fields.Children("Leaf", [&](const XmlNode& leaf) { fields.Fill(leaf, DoorAnimationConfigList.emplace_back()); });
+}
+
+bool DoubleDoorGateManager::Advance(bool towardsOpen, float step) {
+    bool haveArrived = true;
+    for (const auto& [object, closed, open] : DoorAnimationConfigList) {
+        const Quat target = towardsOpen ? open : closed;
+        object->transform.SetLocalRotation(TurnTowards(object->transform.LocalRotation(), target, step));
+        haveArrived &= glm::dot(object->transform.LocalRotation(), target) > 0.999999f;
+    }
+    return haveArrived;
+}
+
+void SlideDoorAnimationConfig::Describe(Fields& fields) {
+    FIELDS(fields, transform, startPos, finishPos);
+}
+
+void SlideDoorGateManager::Describe(Fields& fields) {
+    DoorGateManagerBase::Describe(fields);
+    fields.Children("Leaf", [&](const XmlNode& leaf) { fields.Fill(leaf, DoorAnimationConfigList.emplace_back()); });
+}
+
+bool SlideDoorGateManager::Advance(bool towardsOpen, float step) {
+    bool haveArrived = true;
+    for (const auto& [object, closed, open] : DoorAnimationConfigList) {
+        const Vec3 target = towardsOpen ? open : closed;
+        object->transform.SetLocalPosition(Approach(object->transform.LocalPosition(), target, step));
+        haveArrived &= object->transform.LocalPosition() == target;
+    }
+    return haveArrived;
+}
+
+}  // namespace zorvi
