@@ -1,9 +1,11 @@
 #include "ui/dialogs/components.h"
 
+#include "ui/common/item_icon.h"
+
 namespace zorvi {
 
-void RegisterDialogComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // Each dialog adds its line here.
+void RegisterDialogComponents(ComponentRegistry& registry) {
+    registry.Add<ItemIcon>();
 }
 
 }  // namespace zorvi
