@@ -1,8 +1,11 @@
 #include "app/components.h"
 
 #include "foundation/components.h"
+#include "framework/components.h"
 #include "framework/dungeon/components.h"
 #include "model/components.h"
+#include "runtime/character/components.h"
+#include "runtime/combat/components.h"
 #include "runtime/level/components.h"
 #include "ui/dialogs/components.h"
 #include "ui/effects/components.h"
@@ -15,6 +18,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterModelComponents(registry);
     RegisterLevelComponents(registry);
+    RegisterActionComponents(registry);
+    RegisterFoundationComponents(registry);
+    RegisterModelComponents(registry);
+    RegisterCharacterComponents(registry);
+    RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
     RegisterDialogComponents(registry);
     RegisterSceneComponents(registry);

@@ -1,0 +1,68 @@
+#include "framework/ai/movement_actions.h"
+
+#include "engine/scene/world.h"
+
+namespace framework {
+namespace {
+
+/// One who has arrived sets off again only when the target is this much further, so that it does not stutter.
+constexpr float SLACK = 0.25f;
+constexpr float RETREAT_PACE = 0.6f;
+
+}  // namespace
+
+void AIActionWander::OnEnterState() {
+    home = GetTransform().Position();
+    Rest();
+}
+
+void AIActionWander::PerformAction() {
+    secondsLeft -= DeltaTime();
+    if (secondsLeft > 0) return;
+    if (movement->Movement() != Vec3(0)) return Rest();
+
+    Random& random = GetWorld().random;
+    const Vec3 goal = home + Turn(random.Range(0.0f, 360.0f)) * FORWARD * radius;
+    movement->SetMovement(Normalized(Flat(goal - GetTransform().Position())) * pace);
+    secondsLeft = random.Range(0.6f, 1.4f);
+}
+
+void AIActionWander::Rest() {
+    movement->SetMovement(Vec3(0));
+    secondsLeft = GetWorld().random.Range(1.5f, 5.0f);
+}
+
+void AIActionMoveTowardsTarget::Initialization() {
+    movement = Need<MovementAbility>();
+    run = memory->self->Object().Get<RunAbility>();
+}
+
+void AIActionMoveTowardsTarget::OnExitState() {
+    movement->SetMovement(Vec3(0));
+    SetRunning(false);
+}
+
+void AIActionMoveTowardsTarget::PerformAction() {
+    if (!memory->target) return OnExitState();
+    const float distance = memory->DistanceToTarget();
+    SetRunning(distance > runDistance);
+    hasArrived = memory->SeesTarget() && distance <= minimumDistance + (hasArrived ? SLACK : 0);
+    if (distance < retreatDistance && memory->SeesTarget())
+        movement->SetMovement(Normalized(memory->ToTarget()) * -RETREAT_PACE);
+    else if (hasArrived)
+        movement->SetMovement(Vec3(0));
+    else
+        movement->SetMovement(steering.Steer(WantedDirection(), memory->self->Motor().BlockedNormal(), DeltaTime()));
+}
+
+Vec3 AIActionMoveTowardsTarget::WantedDirection() {
+    const Vec3 toLastSeen = Flat(memory->LastSeenAt() - GetTransform().Position());
+    hasSearched = !memory->SeesTarget() && (hasSearched || glm::length(toLastSeen) < 2 * memory->self->Motor().radius);
+    return Normalized(hasSearched ? memory->ToTarget() : toLastSeen);
+}
+
+void AIActionMoveTowardsTarget::SetRunning(bool value) {
+    if (run) value ? run->RunStart() : run->RunStop();
+}
+
+}  // namespace framework

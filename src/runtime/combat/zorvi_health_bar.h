@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/fields.h"
+#include "engine/widgets/text.h"
+#include "foundation/prelude.h"
+#include "framework/health/health_bar.h"
+
+namespace zorvi {
+
+/// An enemy's health bar, with its name and element. The template lays them out on a canvas that faces the camera.
+class ZorviHealthBar : public HealthBar {
+public:
+    void Describe(Fields& fields) override {
+        HealthBar::Describe(fields);
+        BIND(fields, textCharacterName, imageCharacterElement);
+    }
+
+    void SetCharacterName(std::string name) { textCharacterName->SetText(std::move(name)); }
+    const std::string& GetCharacterName() const { return textCharacterName->GetText(); }
+    void SetCharacterElementIcon(std::string_view sprite) { imageCharacterElement->SetSprite(sprite); }
+
+private:
+    Ref<Text> textCharacterName;
+    Ref<Image> imageCharacterElement;
+};
+
+}  // namespace zorvi
