@@ -11,18 +11,25 @@ bool IsOpen(const Ref<GameObject>& box) {
     return box && !box->IsDoomed();
 }
 
-/// False when the box had gone already, as with a second tap in the same frame.
+/// False when the box had gone already.
 bool Close(const Ref<GameObject>& box) {
     if (!IsOpen(box)) return false;
     box->Destroy();
     return true;
 }
 
-/// What a button does that closes its box and then acts.
-MessageBoxes::Action CloseThen(Ref<GameObject>& box, MessageBoxes::Action action) {
-    return [&box, action = std::move(action)] {
-        if (Close(box)) Raise(action);
+/// Opens a box in place of the one in `slot`. Its buttons work only while this very box is open, and declining
+/// closes it.
+void OpenSingle(World& world, Ref<GameObject>& slot, MessageBoxContent content) {
+    const auto self = std::make_shared<Ref<GameObject>>();
+    content.onAccept = [self, accept = std::move(content.onAccept)](const std::string& input) {
+        if (IsOpen(*self)) accept(input);
     };
+    content.onDecline = [self, decline = std::move(content.onDecline)] {
+        if (Close(*self)) Raise(decline);
+    };
+    Close(slot);
+    slot = *self = world.Get<MessageBoxView>().Open(std::move(content));
 }
 
 auto IgnoringInput(MessageBoxes::Action action) {
@@ -60,31 +67,33 @@ void MessageBoxes::OnClickMessageBoxCloseButton() {
 
 void MessageBoxes::ShowMessageBoxYesNo(std::string msg, Action actYes, Action actNo) {
     const TextManager& texts = world.Get<TextManager>();
-    Close(canvasMessageBoxYesNo);
-    canvasMessageBoxYesNo = world.Get<MessageBoxView>().Open({
-        .kind = MessageBoxKind::YesNo,
-        .message = std::move(msg),
-        .acceptCaption = texts.Get(KEY::CAPTION_YES),
-        .onAccept = IgnoringInput(CloseThen(canvasMessageBoxYesNo, std::move(actYes))),
-        .declineCaption = texts.Get(KEY::CAPTION_NO),
-        .onDecline = CloseThen(canvasMessageBoxYesNo, std::move(actNo)),
-    });
+    OpenSingle(world, canvasMessageBoxYesNo,
+               {
+                   .kind = MessageBoxKind::YesNo,
+                   .message = std::move(msg),
+                   .acceptCaption = texts.Get(KEY::CAPTION_YES),
+                   .onAccept = IgnoringInput([this, actYes = std::move(actYes)] {
+                       if (Close(canvasMessageBoxYesNo)) Raise(actYes);
+                   }),
+                   .declineCaption = texts.Get(KEY::CAPTION_NO),
+                   .onDecline = std::move(actNo),
+               });
 }
 
 void MessageBoxes::ShowInputTextBox(std::string msg, std::string inputFieldText, OnClickButtonOKEvent actOK,
                                     Action actCancel) {
     const TextManager& texts = world.Get<TextManager>();
-    Close(canvasInputTextBox);
-    canvasInputTextBox = world.Get<MessageBoxView>().Open({
-        .kind = MessageBoxKind::InputText,
-        .message = std::move(msg),
-        .inputText = std::move(inputFieldText),
-        .acceptCaption = texts.Get(KEY::CAPTION_OK),
-        .onAccept = [this,
-                     actOK = std::move(actOK)](const std::string& text) { OnClickInputTextBoxOKButton(text, actOK); },
-        .declineCaption = texts.Get(KEY::CAPTION_CANCEL),
-        .onDecline = CloseThen(canvasInputTextBox, std::move(actCancel)),
-    });
+    OpenSingle(world, canvasInputTextBox,
+               {
+                   .kind = MessageBoxKind::InputText,
+                   .message = std::move(msg),
+                   .inputText = std::move(inputFieldText),
+                   .acceptCaption = texts.Get(KEY::CAPTION_OK),
+                   .onAccept = [this, actOK = std::move(actOK)](
+                                   const std::string& text) { OnClickInputTextBoxOKButton(text, actOK); },
+                   .declineCaption = texts.Get(KEY::CAPTION_CANCEL),
+                   .onDecline = std::move(actCancel),
+               });
 }
 
 void MessageBoxes::OnClickInputTextBoxOKButton(const std::string& text, const OnClickButtonOKEvent& actOK) {
