@@ -3,13 +3,14 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
+#include "support/full_disk.h"
 #include "support/scratch_folder.h"
 
 namespace engine {
 namespace {
 
+using support::FullDisk;
 using support::ScratchFolder;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -19,24 +20,6 @@ void Fill(KeyValueStore& store, int count, const std::string& value) {
     for (int index = 0; index < count; ++index) store.Set(std::to_string(index), value);
     transaction.Commit();
 }
-
-/// While this lives, no file can grow past a size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST(KeyValueStore, KeepsItsEntriesFromOneRunToTheNext) {
     const ScratchFolder folder;
