@@ -19,8 +19,6 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterModelComponents(registry);
     RegisterLevelComponents(registry);
     RegisterActionComponents(registry);
-    RegisterFoundationComponents(registry);
-    RegisterModelComponents(registry);
     RegisterCharacterComponents(registry);
     RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
