@@ -7,6 +7,7 @@
 #include "runtime/character/components.h"
 #include "runtime/combat/components.h"
 #include "runtime/level/components.h"
+#include "ui/common/components.h"
 #include "ui/dialogs/components.h"
 #include "ui/effects/components.h"
 #include "ui/scenes/components.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterCharacterComponents(registry);
     RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
+    RegisterCommonComponents(registry);
     RegisterDialogComponents(registry);
     RegisterSceneComponents(registry);
 }

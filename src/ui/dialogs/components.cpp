@@ -1,11 +1,22 @@
 #include "ui/dialogs/components.h"
 
 #include "ui/common/item_icon.h"
+#include "ui/dialogs/help/difficulty_help_dialog_manager.h"
+#include "ui/dialogs/help/help_dialog_manager.h"
+#include "ui/dialogs/help/help_line.h"
+#include "ui/dialogs/network_error_dialog_manager.h"
+#include "ui/dialogs/options/option_dialog_manager.h"
+#include "ui/dialogs/options/pause_dialog_manager.h"
+#include "ui/dialogs/options/setting_toggles.h"
+#include "ui/dialogs/version_up_dialog_manager.h"
 
 namespace zorvi {
 
 void RegisterDialogComponents(ComponentRegistry& registry) {
     registry.Add<ItemIcon>();
+    registry.Add<NetworkErrorDialogManager, VersionUpDialogManager>();
+    registry.Add<OptionDialogManager, PauseDialogManager, SettingToggles, CreditDialogManager>();
+    registry.Add<HelpDialogManager, DifficultyHelpDialogManager, HelpLine>();
 }
 
 }  // namespace zorvi

@@ -4,9 +4,12 @@
 
 namespace zorvi::ZorviEffect {
 
-void CoutUpDownAnimationText(Text& label, int initialValue, int finalValue, float seconds) {
-    if (initialValue == finalValue) return label.SetText(ZorviUtil::WithCommma(finalValue));
-    label.StartTween(seconds, [&label, initialValue, finalValue](float t) {
+Tween CoutUpDownAnimationText(Text& label, int initialValue, int finalValue, float seconds) {
+    if (initialValue == finalValue) {
+        label.SetText(ZorviUtil::WithCommma(finalValue));
+        return {};
+    }
+    return label.StartTween(seconds, [&label, initialValue, finalValue](float t) {
         // A float cannot count a full wallet exactly.
         label.SetText(ZorviUtil::WithCommma(std::llrint(std::lerp(initialValue, finalValue, double{t}))));
     });

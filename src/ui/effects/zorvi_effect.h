@@ -8,6 +8,6 @@ namespace zorvi::ZorviEffect {
 inline constexpr float COUNT_UP_DOWN_SEC = 0.3f;
 
 /// Counts the number in a label up or down, with thousands separators, on game time.
-void CoutUpDownAnimationText(Text& label, int initialValue, int finalValue, float seconds = COUNT_UP_DOWN_SEC);
+Tween CoutUpDownAnimationText(Text& label, int initialValue, int finalValue, float seconds = COUNT_UP_DOWN_SEC);
 
 }  // namespace zorvi::ZorviEffect

@@ -1,6 +1,8 @@
 #include "ui/scenes/components.h"
 
 #include "framework/scenes/screen_fader.h"
+#include "ui/scenes/home_scene_manager.h"
+#include "ui/scenes/top_scene_manager.h"
 #include "ui/scenes/zorvi_scene_loading_manager.h"
 
 namespace zorvi {
@@ -8,6 +10,7 @@ namespace zorvi {
 void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Add<ScreenFader>();
     registry.Add<ZorviSceneLoadingManager>();
+    registry.Add<TopSceneManager, HomeSceneManager>();
 }
 
 }  // namespace zorvi

@@ -1,0 +1,15 @@
+#include "ui/common/components.h"
+
+#include "ui/common/player_info_area_manager.h"
+#include "ui/common/popup_manager.h"
+#include "ui/common/pulse.h"
+
+namespace zorvi {
+
+void RegisterCommonComponents(ComponentRegistry& registry) {
+    registry.Add<Portrait, CharacterFrameManager, PlayerInfoAreaManager>();
+    registry.Add<PopupManager, PopupMessage>();
+    registry.Add<Pulse>();
+}
+
+}  // namespace zorvi

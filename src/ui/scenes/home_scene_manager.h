@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/common/player_info_area_manager.h"
+#include "ui/dialogs/help/help_dialog_manager.h"
+#include "ui/dialogs/network_error_dialog_manager.h"
+#include "ui/dialogs/options/option_dialog_manager.h"
+#include "ui/dialogs/version_up_dialog_manager.h"
+
+namespace zorvi {
+
+/// The town, the hub between runs: it welcomes and heals the hero, and its buttons open the dialogs.
+class HomeSceneManager : public ScreenBehaviour {
+public:
+    void Describe(Fields& fields) override;
+    void OnStart() override;
+
+    void RefreshBadge();
+
+private:
+    // The menu: home_scene_menu.cpp.
+    void BindMenu(Fields& fields);
+    void AttachEvent();
+
+    void FillScreenBlack(bool isFill);
+    void ContinuePlayingProcess();
+    void NormalInitProcess();
+    void WelcomeBack();
+    void GiveInitialEquip();
+    void PlayerCharacterRecoveryProcess();
+
+    Ref<Canvas> canvasDialog;
+    Ref<GameObject> imageInitScreen;
+    Ref<PlayerInfoAreaManager> playerInfoAreaManager;
+    Ref<VersionUpDialogManager> versionUpDialogManager;
+    Ref<NetworkErrorDialogManager> networkErrorDialogManager;
+    Ref<GameObject> imageBadgeStatusPoint, imageBadgeSkillPoint, imageBadgeCompletedQuestCount;
+
+    Ref<Button> buttonDungeon, buttonArena;
+
+    Ref<Button> buttonCharacter, buttonItem, buttonBlacksmith, buttonShop;
+
+    Ref<Button> buttonStatus, buttonSkill, buttonQuest, buttonMonsterBook;
+
+    Ref<Button> buttonOption, buttonHelp, buttonQuitGame;
+    Ref<OptionDialogManager> optionDialogManager;
+    Ref<HelpDialogManager> helpDialogManager;
+};
+
+}  // namespace zorvi

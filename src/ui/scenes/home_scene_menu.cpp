@@ -1,0 +1,32 @@
+#include "ui/scenes/home_scene_manager.h"
+#include "ui/scenes/zorvi_scene_loading_manager.h"
+
+namespace zorvi {
+
+void HomeSceneManager::BindMenu(Fields& fields) {
+    BIND(fields, buttonDungeon, buttonArena);
+
+    BIND(fields, buttonCharacter, buttonItem, buttonBlacksmith, buttonShop);
+
+    BIND(fields, buttonStatus, buttonSkill, buttonQuest, buttonMonsterBook);
+
+    BIND(fields, buttonOption, buttonHelp, buttonQuitGame, optionDialogManager, helpDialogManager);
+}
+
+void HomeSceneManager::AttachEvent() {
+    // Setting out.
+
+    // Belongings.
+
+    // Growth and records.
+
+    // The game itself.
+    buttonOption->onClick.Add(
+        [this] { optionDialogManager->ShowDialog([this] { playerInfoAreaManager->RefreshPlayerInfoArea(); }); });
+    buttonHelp->onClick.Add([this] { helpDialogManager->ShowDialog(HelpContents::AboutElement); });
+    buttonQuitGame->onClick.Add([this] {
+        Ask(KEY::MSG_CONFIRM_QUIT_GAME, [this] { ZorviSceneLoadingManager::LoadScene(GetWorld(), "TopScene"); });
+    });
+}
+
+}  // namespace zorvi
