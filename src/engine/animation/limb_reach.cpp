@@ -27,17 +27,18 @@ Vec3 Elbow(Vec3 shoulder, Vec3 elbow, Vec3 hand, Vec3 goal) {
 }  // namespace
 
 void LimbReach::Describe(Fields& fields) {
-    FIELDS(fields, hand, target);
+    FIELDS(fields, hand, target, restTarget);
 }
 
 void LimbReach::ApplyPose() {
-    isBent = hand && target && target->IsActive() && hand->Parent() && hand->Parent()->Parent();
+    const GameObject* reached = target && target->IsActive() ? target : restTarget;
+    isBent = hand && reached && hand->Parent() && hand->Parent()->Parent();
     if (!isBent) return;
     Transform& lower = hand->Parent()->transform;
     Transform& upper = hand->Parent()->Parent()->transform;
     upperRotation = upper.LocalRotation();
     lowerRotation = lower.LocalRotation();
-    const Vec3 goal = target->transform.Position();
+    const Vec3 goal = reached->transform.Position();
     Aim(upper, lower.Position(), Elbow(upper.Position(), lower.Position(), hand->transform.Position(), goal));
     Aim(lower, hand->transform.Position(), goal);
 }

@@ -9,8 +9,10 @@ namespace engine {
 class LimbReach : public Poser {
 public:
     Ref<GameObject> hand;
-    /// Null leaves the limb to the clips.
+    /// Null leaves the limb to `restTarget`.
     Ref<GameObject> target;
+    /// A bone that the clips move, for a limb that is animated by its end. Null leaves the limb as they turn it.
+    Ref<GameObject> restTarget;
 
     void Describe(Fields& fields) override;
     int PoseOrder() const override { return 1; }

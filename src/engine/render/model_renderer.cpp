@@ -109,8 +109,11 @@ void ModelRenderer::JoinBatch() {
 }
 
 bool ModelRenderer::IsShown(int node) const {
-    const GameObject* object = nodes[node].object;
-    return object && object->IsActive();
+    const auto isActive = [this](int index) {
+        const GameObject* object = nodes[index].object;
+        return object && object->IsActive();
+    };
+    return isActive(node) && std::ranges::none_of(model->Nodes()[node].coveredBy, isActive);
 }
 
 bool ModelRenderer::IsMeshStale() const {

@@ -24,11 +24,12 @@ const Model& Model::Load(Resources& resources, std::string_view reference) {
 Model::Model(ModelSource read) : source(std::move(read)), nodes(LayOutModel(source.body)), clips(source.clips) {}
 
 std::vector<int> Model::DefaultParts() const {
-    std::vector<bool> isShown;
+    std::vector<bool> isActive;
+    for (const ModelNode& node : nodes) isActive.push_back(node.isActive && (node.parent < 0 || isActive[node.parent]));
     std::vector<int> parts;
-    for (const ModelNode& node : nodes) {
-        isShown.push_back(node.isActive && (node.parent < 0 || isShown[node.parent]));
-        if (isShown.back() && !node.shapes.empty()) parts.push_back(static_cast<int>(isShown.size()) - 1);
+    for (int index = 0; index < std::ssize(nodes); ++index) {
+        const bool isCovered = std::ranges::any_of(nodes[index].coveredBy, [&](int cover) -> bool { return isActive[cover]; });
+        if (isActive[index] && !isCovered && !nodes[index].shapes.empty()) parts.push_back(index);
     }
     return parts;
 }

@@ -29,6 +29,8 @@ struct ModelNode {
     bool isActive = true;
     /// For a container of alternatives, the name of the child shown at first.
     std::optional<std::string> choice;
+    /// The nodes that hide this one's shapes while they are active.
+    std::vector<int> coveredBy;
     /// Shown while this node is active.
     std::vector<ModelShape> shapes;
     /// A component for the node's object.

@@ -65,6 +65,12 @@ public:
         }
     }
 
+    /// Once all nodes are there, as a part may cover one that is written after it.
+    void LinkCovers() {
+        for (ModelNode& node : nodes)
+            if (const auto found = covers.find(node.name); found != covers.end()) node.coveredBy = found->second;
+    }
+
 private:
     const Interior& MoveInto(const std::string& name, const XmlNode& xml, const Place& outer, Place& place) const {
         auto found = place.isMirrored ? byName.find(MirroredName(name)) : byName.end();
@@ -83,7 +89,7 @@ private:
             place.finish = place.finish.With(xml);
             nodes[place.part].shapes.push_back({&xml, place.bone, place.matrix, place.finish, place.seed});
         } else if (IsListed("Group Bone Part", xml.name)) {
-            CheckAttributes(xml, xml.name == "Group" ? "" : "name active choice");
+            CheckAttributes(xml, xml.name == "Group" ? "" : "name active choice covers");
             place.finish = place.finish.With(xml);
             if (xml.name != "Group") OpenNode(xml, place);
         } else {
@@ -117,6 +123,7 @@ private:
         }
         xml.Read("active", nodes[index].isActive);
         xml.Read("choice", nodes[index].choice);
+        for (const std::string& covered : xml.Get<std::vector<std::string>>("covers", {})) covers[covered].push_back(index);
     }
 
     void AddNode(const std::string& name, int parent, bool isBone, Place& place) {
@@ -158,6 +165,8 @@ private:
 
     std::vector<Interior> interiors{1};
     StringMap<int> byName;
+    /// For each name, the nodes that cover the parts of that name.
+    StringMap<std::vector<int>> covers;
     std::map<std::pair<int, std::string>, int> byParentAndName;
 };
 
@@ -166,6 +175,7 @@ private:
 std::vector<ModelNode> LayOutModel(const XmlNode& body) {
     Layout layout;
     layout.Visit(body, {});
+    layout.LinkCovers();
     return std::move(layout.nodes);
 }
 

@@ -19,6 +19,8 @@ std::vector<Color> Palette::Resolve(const XmlAttribute& attribute) const {
 Color Palette::ResolveWord(std::string_view word, const SourceLine& source, int depth) const {
     const size_t mark = word.find_last_of("*@");
     if (mark == word.npos) return ResolveName(word, source, depth);
+    if (word.substr(mark).starts_with("*#"))
+        return ResolveWord(word.substr(0, mark), source, depth) * ResolveName(word.substr(mark + 1), source, depth);
     float amount = 0;
     if (!Parse(word.substr(mark + 1), amount)) source.Fail(fmt::format("cannot read the colour \"{}\"", word));
     const Color color = ResolveWord(word.substr(0, mark), source, depth);
