@@ -18,6 +18,11 @@ void Health::OnCreate() {
     healthBar = Object().GetInChildren<HealthBar>();
 }
 
+/// A corpse that was switched off before its time, and on again, has still to go.
+void Health::OnEnable() {
+    StartCorpseTimer();
+}
+
 bool Health::CanTakeDamageThisFrame() const {
     return IsRunning() && !dead && !immuneToDamage && GetWorld().time.now >= invincibleUntil;
 }
@@ -88,8 +93,12 @@ void Health::Kill() {
     if (healthBar) healthBar->Show(false);
     if (character) character->Die();
     if (deathFeedback) deathFeedback->Play();
-    if (corpseSeconds >= 0) corpseTimer = StartTask(RemoveCorpse());
+    StartCorpseTimer();
     onDeath();
+}
+
+void Health::StartCorpseTimer() {
+    if (dead && corpseSeconds >= 0) corpseTimer = StartTask(RemoveCorpse());
 }
 
 Task Health::RemoveCorpse() {

@@ -37,6 +37,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnEnable() override;
 
     bool IsDead() const { return dead; }
     bool CanTakeDamageThisFrame() const;
@@ -68,6 +69,7 @@ protected:
 
 private:
     Task Repeat(Hit hit, int count, float interval);
+    void StartCorpseTimer();
     Task RemoveCorpse();
     void SetCollidable(bool value);
 

@@ -1,5 +1,6 @@
 #include "framework/pools/object_pool.h"
 
+#include "engine/scene/builder.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 #include "framework/pools/poolable.h"
@@ -15,10 +16,11 @@ GameObject* ObjectPool::Take() {
     for (GameObject* object : objects)
         if (!object->IsActiveSelf() && !object->IsDoomed()) return object;
     if (std::ssize(objects) >= capacity) return nullptr;
-    return objects.emplace_back(GetWorld().InstantiateWith(prefab, nullptr, [this](GameObject& object) {
-        object.SetActive(false);
-        Prepare(object);
-    }));
+    // Built but not woken, so that no hook runs before the taker has placed it.
+    GameObject& object = Builder(GetWorld(), {&GetWorld().GetBlueprint(prefab), 1}, nullptr).Root();
+    objects.emplace_back(object);
+    Prepare(object);
+    return &object;
 }
 
 void ObjectPool::OnDestroy() {

@@ -53,6 +53,7 @@ void ZorviHealth::OnCreate() {
 }
 
 void ZorviHealth::OnEnable() {
+    Health::OnEnable();
     if (IsDead() || !zorviCharacter->IsEnemyCharacter()) return;
     const EnemyStatusManager& status = *zorviCharacter->EnemyCharacter->StatusManager;
     // The aura is enabled after this is.
