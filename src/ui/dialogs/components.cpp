@@ -1,6 +1,8 @@
 #include "ui/dialogs/components.h"
 
 #include "ui/common/item_icon.h"
+#include "ui/dialogs/departure/select_arena_dialog_manager.h"
+#include "ui/dialogs/departure/select_dungeon_dialog_manager.h"
 #include "ui/dialogs/help/difficulty_help_dialog_manager.h"
 #include "ui/dialogs/help/help_dialog_manager.h"
 #include "ui/dialogs/help/help_line.h"
@@ -8,6 +10,8 @@
 #include "ui/dialogs/options/option_dialog_manager.h"
 #include "ui/dialogs/options/pause_dialog_manager.h"
 #include "ui/dialogs/options/setting_toggles.h"
+#include "ui/dialogs/select_character/select_character_dialog_manager.h"
+#include "ui/dialogs/story_dialog_manager.h"
 #include "ui/dialogs/version_up_dialog_manager.h"
 
 namespace zorvi {
@@ -15,6 +19,8 @@ namespace zorvi {
 void RegisterDialogComponents(ComponentRegistry& registry) {
     registry.Add<ItemIcon>();
     registry.Add<NetworkErrorDialogManager, VersionUpDialogManager>();
+    registry.Add<SelectCharacterDialogManager, MakeCharacterPage, StoryDialogManager>();
+    registry.Add<SelectDungeonDialogManager, SelectArenaDialogManager>();
     registry.Add<OptionDialogManager, PauseDialogManager, SettingToggles, CreditDialogManager>();
     registry.Add<HelpDialogManager, DifficultyHelpDialogManager, HelpLine>();
 }

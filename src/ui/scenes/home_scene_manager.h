@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/common/player_info_area_manager.h"
+#include "ui/dialogs/departure/select_arena_dialog_manager.h"
+#include "ui/dialogs/departure/select_dungeon_dialog_manager.h"
 #include "ui/dialogs/help/help_dialog_manager.h"
 #include "ui/dialogs/network_error_dialog_manager.h"
 #include "ui/dialogs/options/option_dialog_manager.h"
@@ -21,6 +23,9 @@ private:
     void BindMenu(Fields& fields);
     void AttachEvent();
 
+    /// Asks about the first thing that the hero has left undone, and at last opens the dungeon selection.
+    void OnClickButtonDungeon(bool isWeaponChecked, bool isShortcutChecked);
+
     void FillScreenBlack(bool isFill);
     void ContinuePlayingProcess();
     void NormalInitProcess();
@@ -36,6 +41,8 @@ private:
     Ref<GameObject> imageBadgeStatusPoint, imageBadgeSkillPoint, imageBadgeCompletedQuestCount;
 
     Ref<Button> buttonDungeon, buttonArena;
+    Ref<SelectDungeonDialogManager> selectDungeonDialogManager;
+    Ref<SelectArenaDialogManager> selectArenaDialogManager;
 
     Ref<Button> buttonCharacter, buttonItem, buttonBlacksmith, buttonShop;
 

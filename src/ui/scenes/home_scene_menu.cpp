@@ -4,7 +4,7 @@
 namespace zorvi {
 
 void HomeSceneManager::BindMenu(Fields& fields) {
-    BIND(fields, buttonDungeon, buttonArena);
+    BIND(fields, buttonDungeon, buttonArena, selectDungeonDialogManager, selectArenaDialogManager);
 
     BIND(fields, buttonCharacter, buttonItem, buttonBlacksmith, buttonShop);
 
@@ -15,6 +15,8 @@ void HomeSceneManager::BindMenu(Fields& fields) {
 
 void HomeSceneManager::AttachEvent() {
     // Setting out.
+    buttonDungeon->onClick.Add([this] { OnClickButtonDungeon(false, false); });
+    buttonArena->onClick.Add([this] { selectArenaDialogManager->ShowDialog(); });
 
     // Belongings.
 

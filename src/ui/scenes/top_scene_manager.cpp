@@ -2,12 +2,13 @@
 
 #include "foundation/consent/gdpr_manager.h"
 #include "ui/common/safe_area.h"
+#include "ui/scenes/zorvi_scene_loading_manager.h"
 
 namespace zorvi {
 
 void TopSceneManager::Describe(Fields& fields) {
     BIND(fields, canvasDialog, imageInitScreen, imageConnectEffect, imageBG, textAppVersion);
-    BIND(fields, versionUpDialogManager, networkErrorDialogManager);
+    BIND(fields, selectCharacterDialogManager, storyDialogManager, versionUpDialogManager, networkErrorDialogManager);
     BIND(fields, buttonGDPRSettings, buttonRemoveData, buttonRestoreData);
 }
 
@@ -23,9 +24,32 @@ void TopSceneManager::OnStart() {
 }
 
 void TopSceneManager::AttachEvent() {
+    imageBG->onClick.Add([this](const PointerEvent&) { OnClickImageBG(); });
     GDPRManager::Instance(*this)->ChangeActiveIfNeedResetConsent(buttonGDPRSettings->Object());
     buttonGDPRSettings->onClick.Add([this] { GDPRManager::Instance(*this)->ShowConsentForm(); });
     buttonRemoveData->onClick.Add([this] { OnClickButtonRemoveData(); });
+}
+
+void TopSceneManager::OnClickImageBG() {
+    selectCharacterDialogManager->ShowDialog([this] { LoginGame(); });
+}
+
+void TopSceneManager::LoginGame() {
+    if (std::exchange(isLoggedIn, true)) return;
+    Game().Save(SavePoint::Slots);
+    Game().ConfigManager().IsPlayedOpening ? LoadHomeScene() : PlayOpeningStroy();
+}
+
+void TopSceneManager::PlayOpeningStroy() {
+    // Saved first: an opening that is cut short is not shown again.
+    Game().ConfigManager().IsPlayedOpening = true;
+    Game().Save(SavePoint::Settings);
+    storyDialogManager->ShowDialog([this] { LoadHomeScene(); });
+}
+
+void TopSceneManager::LoadHomeScene() {
+    if (AdsManager* ads = AdsManager::Instance(*this)) ads->ResetInterstitialAdShowCount();
+    ZorviSceneLoadingManager::LoadScene(GetWorld(), "HomeScene");
 }
 
 void TopSceneManager::OnClickButtonRemoveData() {

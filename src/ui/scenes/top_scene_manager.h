@@ -2,6 +2,8 @@
 
 #include "engine/widgets/controls/event_trigger.h"
 #include "ui/dialogs/network_error_dialog_manager.h"
+#include "ui/dialogs/select_character/select_character_dialog_manager.h"
+#include "ui/dialogs/story_dialog_manager.h"
 #include "ui/dialogs/version_up_dialog_manager.h"
 
 namespace zorvi {
@@ -15,18 +17,26 @@ public:
 private:
     void AttachEvent();
 
+    void OnClickImageBG();
+    void LoginGame();
+    void PlayOpeningStroy();
+    void LoadHomeScene();
+
     void OnClickButtonRemoveData();
     void DeleteUserData();
     void DeleteUserDataFromServerResult(bool isSuccess);
 
     Ref<Canvas> canvasDialog;
     Ref<GameObject> imageInitScreen, imageConnectEffect;
+    Ref<SelectCharacterDialogManager> selectCharacterDialogManager;
+    Ref<StoryDialogManager> storyDialogManager;
     Ref<VersionUpDialogManager> versionUpDialogManager;
     Ref<NetworkErrorDialogManager> networkErrorDialogManager;
     Ref<EventTrigger> imageBG;
     Ref<Button> buttonGDPRSettings, buttonRemoveData;
     Ref<Button> buttonRestoreData;
     Ref<Text> textAppVersion;
+    bool isLoggedIn = false;
 };
 
 }  // namespace zorvi

@@ -1,0 +1,61 @@
+#include "ui/dialogs/story_dialog_manager.h"
+
+#include "model/event.h"
+
+namespace zorvi {
+namespace {
+
+/// How far a picture grows while its page is up.
+constexpr float DRIFT_SCALE = 1.08f;
+
+}  // namespace
+
+void StoryDialogManager::Describe(Fields& fields) {
+    DialogManager::Describe(fields);
+    BIND(fields, imagePageArray, imagePageFinish, buttonSkip);
+}
+
+void StoryDialogManager::AttachEvent() {
+    buttonSkip->onClick.Add([this] {
+        pageSequence.Stop();
+        FinishProcess();
+    });
+}
+
+void StoryDialogManager::ShowDialog(Action actionFinish) {
+    finishProcessAfterAction = std::move(actionFinish);
+    Open();
+    pageSequence.Stop();
+    pageSequence = StartTask(PlayPages());
+}
+
+void StoryDialogManager::OnOpen() {
+    isFinishing = false;
+    imagePageFinish->alpha = 0;
+    for (const Ref<CanvasGroup>& page : imagePageArray) page->alpha = 0;
+}
+
+Task StoryDialogManager::PlayPages() {
+    AudioManager::Instance(*this)->PlayBGM(BGMType::Opening);
+    for (const Ref<CanvasGroup>& page : imagePageArray) {
+        FadeIn(*page);
+        co_await Seconds(PAGE_SEC);
+    }
+    FinishProcess();
+}
+
+void StoryDialogManager::FadeIn(CanvasGroup& page) {
+    page.FadeTo(1, FADE_SEC);
+    GameObject& picture = *Ref(page.Object().FindChild("ImagePicture"));
+    picture.transform.SetLocalScale(Vec3(1));
+    ScaleTo(*this, picture, Vec3(DRIFT_SCALE), PAGE_SEC + FADE_SEC).SetEase(Ease::Linear);
+}
+
+void StoryDialogManager::FinishProcess() {
+    if (std::exchange(isFinishing, true)) return;
+    AudioManager::Instance(*this)->FadeBGM(FadeType::FadeOut);
+    imagePageFinish->FadeTo(1, FADE_SEC);
+    After(FINISH_SEC, [this] { Raise(finishProcessAfterAction); });
+}
+
+}  // namespace zorvi
