@@ -6,8 +6,6 @@ namespace framework {
 
 // Published on the world's event bus.
 
-struct LevelStart {};
-
 /// The player's character has been placed.
 struct SpawnComplete {};
 

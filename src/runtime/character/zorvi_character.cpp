@@ -147,10 +147,15 @@ void ZorviCharacter::ChangeZorviWeaponSettings() {
 
 Task ZorviCharacter::RefreshWeaponSoon() {
     co_await NextFrame();
-    if (Weapon* weapon = zorviCharacterHandleWeapon->CurrentWeapon()) {
-        UpdateWeaponDamageOnTouch(*weapon, *PlayerCharacter);
-        UpdateWeaponASPD(*weapon, StatusManager());
-    }
+    // A combo may have been learned since the weapon was taken up.
+    const int comboCount = PlayerCharacter->SkillManager.GetComboCount();
+    const Weapon* held = zorviCharacterHandleWeapon->CurrentWeapon();
+    if (!held || held->weaponName != PlayerCharacter->EquipManager.Weapon->GetWeaponLogicTemplateName(comboCount))
+        ChangeZorviWeaponSettings();
+
+    Weapon& weapon = *zorviCharacterHandleWeapon->CurrentWeapon();
+    UpdateWeaponDamageOnTouch(weapon, *PlayerCharacter);
+    UpdateWeaponASPD(weapon, StatusManager());
 }
 
 void ZorviCharacter::OnEnemyWeaponChange() {

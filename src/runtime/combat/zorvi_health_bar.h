@@ -12,6 +12,7 @@ class ZorviHealthBar : public HealthBar {
 public:
     void Describe(Fields& fields) override {
         HealthBar::Describe(fields);
+        FIELDS(fields, keepsName);
         BIND(fields, textCharacterName, imageCharacterElement);
     }
 
@@ -19,7 +20,15 @@ public:
     const std::string& GetCharacterName() const { return textCharacterName->GetText(); }
     void SetCharacterElementIcon(std::string_view sprite) { imageCharacterElement->SetSprite(sprite); }
 
+protected:
+    /// In a scrum the names would cover each other and the numbers, so each makes way once its bearer is hit.
+    void OnLoss() override {
+        HealthBar::OnLoss();
+        if (!keepsName) textCharacterName->Object().SetActive(false);
+    }
+
 private:
+    bool keepsName = false;
     Ref<Text> textCharacterName;
     Ref<Image> imageCharacterElement;
 };

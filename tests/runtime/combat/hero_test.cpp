@@ -92,9 +92,11 @@ TEST_F(HeroBody, AttackSpeedSetsThePaceAndEachSwingHitsOnce) {
 }
 
 TEST_F(HeroBody, AComboGoesThroughItsBlowsAndStartsOverAfterAPause) {
+    Equip(SWORD);
     Learn(Hero(), "502010", 5);
     Learn(Hero(), "502020", 5);
-    Equip(SWORD);
+    Learn(Hero(), "502000", 1).IncLevel(1);
+    RunFrames(2);
     Post({0, 0, 2.2f});
     WatchHits();
     AttackUntil([&] { return hits.size() == 4; });
@@ -166,10 +168,17 @@ TEST_F(HeroBody, KeepsFollowingItsEquipmentAfterAPreviewIsGone) {
 
 TEST_F(HeroBody, IsHeldByASkillAndQuickenedByItsBuff) {
     const SkillInfo& quickBreath = Learn(Hero(), "519000", 1);
-    if (!hero->Object().Get<SkillCaster>()) GTEST_SKIP();
+    struct Caster : Component, RecordingBody {};
+    hero->Object().Add<Caster>();
+    EquipOptionInfo delayCut = *Game().Masters().EquipOptionManagerMaster.GetEquipOptionInfo("9140");
+    delayCut.BaseValue = 25;
+    const EquipManager& worn = Hero().EquipManager;
+    for (const ItemPtr& item : std::array<ItemPtr, 3>{worn.Helmet, worn.Boots, worn.Weapon})
+        item->EquipOptionManager.Items.push_back(delayCut);
+
     float delay = 0;
     EXPECT_TRUE(hero->ExecuteSkill(quickBreath, true, delay));
-    EXPECT_FLOAT_EQ(delay, quickBreath.GetSkillDelaySec());
+    EXPECT_FLOAT_EQ(delay, quickBreath.GetSkillDelaySec() / 2) << "the weapon's cut does not count";
     EXPECT_FALSE(hero->CanAct());
     RunSeconds(2);
     EXPECT_TRUE(hero->CanAct());
