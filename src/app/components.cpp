@@ -10,6 +10,7 @@
 #include "ui/common/components.h"
 #include "ui/dialogs/components.h"
 #include "ui/effects/components.h"
+#include "ui/hud/components.h"
 #include "ui/scenes/components.h"
 
 namespace zorvi {
@@ -24,6 +25,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
     RegisterCommonComponents(registry);
+    RegisterHudComponents(registry);
     RegisterDialogComponents(registry);
     RegisterSceneComponents(registry);
 }

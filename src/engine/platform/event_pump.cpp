@@ -46,6 +46,15 @@ struct Translator {
         if (touching) input.touches.push_back({MOUSE_FINGER, phase, input.mousePosition});
     }
 
+    /// A window that has lost the focus may never hear of their lifting.
+    void CancelTouches() const {
+        input.touches.push_back({MOUSE_FINGER, TouchPhase::Cancel});
+        for (int device = 0; device < SDL_GetNumTouchDevices(); ++device)
+            for (int index = 0; const SDL_Finger* finger = SDL_GetTouchFinger(SDL_GetTouchDevice(device), index);
+                 ++index)
+                input.touches.push_back({static_cast<int>(finger->id), TouchPhase::Cancel});
+    }
+
     void Translate(const SDL_Event& event) const {
         const bool leftButton = event.button.button == SDL_BUTTON_LEFT;
         switch (event.type) {
@@ -58,6 +67,9 @@ struct Translator {
                 return Mouse(event.motion, (event.motion.state & SDL_BUTTON_LMASK) != 0, TouchPhase::Move);
             case SDL_KEYDOWN:
             case SDL_KEYUP: return input.SetKey(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelTouches();
+                break;
             case SDL_MOUSEWHEEL: input.wheel += event.wheel.preciseY; break;
             case SDL_TEXTEDITING: input.composing = event.edit.text; break;
             case SDL_TEXTINPUT:

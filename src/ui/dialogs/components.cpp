@@ -1,6 +1,7 @@
 #include "ui/dialogs/components.h"
 
 #include "ui/common/item_icon.h"
+#include "ui/dialogs/button_config/button_config_dialog_manager.h"
 #include "ui/dialogs/departure/select_arena_dialog_manager.h"
 #include "ui/dialogs/departure/select_dungeon_dialog_manager.h"
 #include "ui/dialogs/help/difficulty_help_dialog_manager.h"
@@ -10,6 +11,8 @@
 #include "ui/dialogs/options/option_dialog_manager.h"
 #include "ui/dialogs/options/pause_dialog_manager.h"
 #include "ui/dialogs/options/setting_toggles.h"
+#include "ui/dialogs/run_ends/game_clear_dialog_manager.h"
+#include "ui/dialogs/run_ends/game_over_dialog_manager.h"
 #include "ui/dialogs/select_character/select_character_dialog_manager.h"
 #include "ui/dialogs/story_dialog_manager.h"
 #include "ui/dialogs/version_up_dialog_manager.h"
@@ -22,6 +25,8 @@ void RegisterDialogComponents(ComponentRegistry& registry) {
     registry.Add<SelectCharacterDialogManager, MakeCharacterPage, StoryDialogManager>();
     registry.Add<SelectDungeonDialogManager, SelectArenaDialogManager>();
     registry.Add<OptionDialogManager, PauseDialogManager, SettingToggles, CreditDialogManager>();
+    registry.Add<ButtonConfigDialogManager, MoveDragDropManager>();
+    registry.Add<GameClearDialogManager, GameOverDialogManager>();
     registry.Add<HelpDialogManager, DifficultyHelpDialogManager, HelpLine>();
 }
 

@@ -1,12 +1,13 @@
 #include "ui/effects/components.h"
 
+#include "ui/effects/entrance.h"
 #include "ui/effects/long_tap_control.h"
 #include "ui/effects/message_manager.h"
 
 namespace zorvi {
 
 void RegisterEffectComponents(ComponentRegistry& registry) {
-    registry.Add<LongTapControl, MessageManager>();
+    registry.Add<Entrance, LongTapControl, MessageManager>();
 }
 
 }  // namespace zorvi

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "support/heroes.h"
 #include "support/playtest/script.h"
 #include "support/server/stand_in_server.h"
 
@@ -33,10 +34,45 @@ void GiveItem(ZorviGameManager& game, Arguments& words) {
     game.CurrentPlayerCharacter().ItemManager.AddCopies(*item, words.NextOr(1));
 }
 
+void GiveEquipped(ZorviGameManager& game, Arguments& words) {
+    PlayerCharacter& hero = game.CurrentPlayerCharacter();
+    hero.EquipManager.EquipItem(support::Give(hero, words.Next()));
+}
+
+void GiveSkill(ZorviGameManager& game, Arguments& words) {
+    PlayerCharacter& hero = game.CurrentPlayerCharacter();
+    const std::string id = words.Next();
+    const SkillInfo& skill = support::Learn(hero, id, words.NextOr(1));
+    while (!words.IsEmpty()) hero.ShortcutManager.ChangeSkillShortcut(words.Next<int>(), skill);
+}
+
+void GiveShortcut(ZorviGameManager& game, Arguments& words) {
+    PlayerCharacter& hero = game.CurrentPlayerCharacter();
+    const ItemPtr item = hero.ItemManager.GetItem(words.Next());
+    if (!item) throw Failure("the hero does not own that item");
+    hero.ShortcutManager.ChangeItemShortcut(words.Next<int>(), *item);
+}
+
+void GiveDeparture(ZorviGameManager& game, Arguments& words) {
+    DungeonManager& dungeons = game.CurrentPlayerCharacter().DungeonManager;
+    const auto dungeon = std::ranges::find(dungeons.Items, words.Next(), &DungeonInfo::ID);
+    if (dungeon == dungeons.Items.end()) throw Failure("there is no such dungeon");
+    dungeons.SetDepartureInfo(dungeon->DungeonType, std::min(words.NextOr(1), dungeon->MaxLevel));
+}
+
+void GiveHP(ZorviGameManager& game, Arguments& words) {
+    game.CurrentPlayerCharacter().StatusManager->SetHP(words.Next<int>());
+}
+
 const std::map<std::string, Gift, std::less<>> GIFTS{
     {"hero", GiveHero},
     {"level", GiveLevel},
     {"item", GiveItem},
+    {"equipped", GiveEquipped},
+    {"skill", GiveSkill},
+    {"shortcut", GiveShortcut},
+    {"departure", GiveDeparture},
+    {"hp", GiveHP},
     {"gold", [](ZorviGameManager& game, Arguments& words) { game.PlayerInfo().Gold = words.Next<int>(); }},
     {"gems", [](ZorviGameManager& game, Arguments& words) { game.PlayerInfo().Gem = words.Next<int>(); }},
 };

@@ -11,10 +11,13 @@ void Hotkey::Describe(Fields& fields) {
 }
 
 void Hotkey::OnUpdate() {
-    const Input& input = GetWorld().input;
-    const bool pressed = std::ranges::any_of(keys, [&input](Key key) { return input.WasPressed(key); });
-    if (pressed && !isDown && !input.textTarget && !GetWorld().Get<Widgets>().IsCovered(Object()))
+    Input& input = GetWorld().input;
+    const auto isMine = [&](Key key) { return input.WasPressed(key) && std::ranges::count(keys, key) > 0; };
+    const bool pressed = std::ranges::any_of(input.keystrokes, isMine);
+    if (pressed && !isDown && !input.textTarget && !GetWorld().Get<Widgets>().IsCovered(Object())) {
+        std::erase_if(input.keystrokes, isMine);  // Or it would press whatever this press uncovers, too.
         Send(TouchPhase::Down);
+    }
     if (std::ranges::none_of(keys, [&input](Key key) { return input.IsHeld(key); })) Send(TouchPhase::Up);
 }
 

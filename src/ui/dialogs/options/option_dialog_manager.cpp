@@ -8,11 +8,12 @@ namespace zorvi {
 void OptionDialogManager::Describe(Fields& fields) {
     DialogManager::Describe(fields);
     BIND(fields, creditDialogManager, textUserID);
-    BIND(fields, buttonInquiry, buttonEditCharacterName, buttonCredit, buttonPrivacyPolicy,
-         buttonEditDungeonButtonInfo);
+    BIND(fields, buttonInquiry, buttonEditCharacterName, buttonCredit, buttonPrivacyPolicy, buttonEditDungeonButtonInfo,
+         buttonConfigDialogManager);
 }
 
 void OptionDialogManager::AttachEvent() {
+    buttonEditDungeonButtonInfo->onClick.Add([this] { buttonConfigDialogManager->ShowDialog(); });
     AttachCloseButton();
     buttonEditCharacterName->onClick.Add([this] { OnClickButtonEditCharacterName(); });
     buttonCredit->onClick.Add([this] { creditDialogManager->ShowDialog(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialogs/button_config/button_config_dialog_manager.h"
 #include "ui/dialogs/credits/credit_dialog_manager.h"
 
 namespace zorvi {
@@ -25,6 +26,7 @@ private:
     Ref<CreditDialogManager> creditDialogManager;
     Ref<Button> buttonInquiry, buttonEditCharacterName, buttonCredit, buttonPrivacyPolicy;
     Ref<Button> buttonEditDungeonButtonInfo;
+    Ref<ButtonConfigDialogManager> buttonConfigDialogManager;
     Ref<Text> textUserID;
     Action actionRefreshPlayerInfoArea;
 };

@@ -6,10 +6,11 @@ namespace zorvi {
 
 void PauseDialogManager::Describe(Fields& fields) {
     DialogManager::Describe(fields);
-    BIND(fields, buttonClose, buttonResume, buttonBackToTop, buttonEditDungeonButtonInfo);
+    BIND(fields, buttonClose, buttonResume, buttonBackToTop, buttonEditDungeonButtonInfo, buttonConfigDialogManager);
 }
 
 void PauseDialogManager::AttachEvent() {
+    buttonEditDungeonButtonInfo->onClick.Add([this] { buttonConfigDialogManager->ShowDialog(); });
     buttonClose->onClick.Add([this] { CloseThen(actionClose); });
     buttonResume->onClick.Add([this] { CloseThen(actionClose); });
     buttonBackToTop->onClick.Add(

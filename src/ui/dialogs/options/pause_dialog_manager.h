@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialogs/button_config/button_config_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace zorvi {
@@ -18,6 +19,7 @@ private:
     void CloseThen(Action action);
 
     Ref<Button> buttonClose, buttonResume, buttonBackToTop, buttonEditDungeonButtonInfo;
+    Ref<ButtonConfigDialogManager> buttonConfigDialogManager;
     Action actionClose, actionactionBackToTop;
 };
 

@@ -1,0 +1,43 @@
+#include "ui/hud/buff_icon_area.h"
+
+#include "engine/scene/world.h"
+#include "ui/hud/buff_icon_manager.h"
+
+namespace zorvi {
+
+void BuffIconArea::Describe(Fields& fields) {
+    FIELDS(fields, templateBuffIconObject);
+}
+
+void BuffIconArea::AddSkillBuffIcon(const SkillInfo& skill, std::optional<float> remainingSec) {
+    AddBuffIcon(skill.ID, skill.SkillExecuteBase->TotalSec, remainingSec, skill.GetImagePath());
+}
+
+void BuffIconArea::AddItemBuffIcon(const ItemBase& item, std::optional<float> remainingSec) {
+    AddBuffIcon(item.ID, item.BuffInfo.ActiveSec, remainingSec, item.GetBuffIconImagePath());
+}
+
+void BuffIconArea::AddRunningBuffIcons() {
+    for (const BuffInfo& buff : PlayerCharacter().BuffManager.Items) {
+        const SkillInfo* skill = PlayerCharacter().SkillManager.GetSkillInfoFromSkillExecuteClassName(buff.SourceID);
+        if (skill && skill->SkillExecuteBase->HasTimeLimit()) AddSkillBuffIcon(*skill, buff.RemainingActiveSec);
+        const ItemPtr item = Game().ItemManagerMaster().GetItem(buff.SourceID);
+        if (item && item->BuffInfo.IsTimed()) AddItemBuffIcon(*item, buff.RemainingActiveSec);
+    }
+}
+
+void BuffIconArea::RemoveBuffIcons(const std::vector<std::string>& ids) {
+    for (const BuffIconManager* icon : Object().GetAllInChildren<BuffIconManager>())
+        if (std::ranges::count(ids, icon->skillID) > 0) icon->Object().Destroy();
+}
+
+void BuffIconArea::AddBuffIcon(const std::string& id, int totalSec, std::optional<float> remainingSec,
+                               std::string_view iconPath) {
+    RemoveBuffIcons({id});
+    GameObject& icon = GetWorld().Instantiate(templateBuffIconObject, &Object());
+    icon.SetName("BuffIcon_" + id);
+    const auto total = static_cast<float>(totalSec);
+    icon.Require<BuffIconManager>().InitSkillInfo(id, iconPath, total, remainingSec.value_or(total));
+}
+
+}  // namespace zorvi

@@ -1,0 +1,56 @@
+// The menu buttons of the dungeon's HUD, and what follows when their dialogs close.
+
+#include "engine/scene/world.h"
+#include "ui/scenes/dungeon_scene_manager.h"
+#include "ui/scenes/zorvi_scene_loading_manager.h"
+
+namespace zorvi {
+
+void DungeonSceneManager::BindMenu(Fields& fields) {
+    BIND(fields, buttonCharacter, buttonItem);
+
+    BIND(fields, buttonStatus, buttonSkill);
+
+    BIND(fields, buttonPause, buttonHelp, pauseDialogManager, helpDialogManager);
+}
+
+void DungeonSceneManager::AttachEvent() {
+    // Belongings.
+
+    // Growth.
+
+    // The game itself.
+    buttonPause->onClick.Add([this] { OnClickButtonPause(); });
+    buttonHelp->onClick.Add([this] { helpDialogManager->ShowDialog(HelpContents::AboutElement); });
+}
+
+void DungeonSceneManager::OnClickButtonPause() {
+    GetWorld().time.scale = 0;
+    pauseDialogManager->ShowDialog([this] { ClosePauseDialog(); }, [this] { BackToTown(); });
+}
+
+void DungeonSceneManager::ClosePauseDialog() {
+    RefreshUseShortcutHanderArea();
+    ReflectDungeonButtonInfoToAllButton();
+    GetWorld().time.scale = 1;
+}
+
+void DungeonSceneManager::BackToTown() {
+    GetWorld().time.scale = 1;
+    Game().Save(SavePoint::Town);
+    AudioManager::Instance(*this)->StopRepeatSound();
+    ZorviSceneLoadingManager::LoadScene(GetWorld(), "HomeScene");
+}
+
+void DungeonSceneManager::CloseCharacterDialog() {
+    itemShortcuts->InitButtonItemShortcut();
+    skillShortcuts->InitButtonSkillShortcut();
+}
+
+void DungeonSceneManager::CloseSkillTreeDialog() {
+    skillShortcuts->ClearUnlearnedSkills();
+    skillShortcuts->InitButtonSkillShortcut();
+    RefreshBadge();
+}
+
+}  // namespace zorvi
