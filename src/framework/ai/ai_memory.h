@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/layers.h"
 #include "framework/characters/character.h"
 
@@ -24,11 +26,15 @@ public:
     void Watch(float seconds);
     void Notice(Character& other);
     bool SeesTarget() const { return target && seesTarget; }
-    Vec3 LastSeenAt() const { return lastSeenAt; }
+    /// To the target while it is in sight, and else along its tracks, which lead round whatever hides it.
+    Vec3 WayToTarget() const;
     float SecondsUnseen() const { return secondsUnseen; }
 
 private:
-    Vec3 lastSeenAt{0};
+    void FollowTracks();
+
+    /// Where the target has been since it was last seen, oldest first.
+    std::deque<Vec3> tracks;
     float secondsUnseen = 0;
     float untilLook = 0;
     bool seesTarget = false;

@@ -52,13 +52,8 @@ void AIActionMoveTowardsTarget::PerformAction() {
     else if (hasArrived)
         movement->SetMovement(Vec3(0));
     else
-        movement->SetMovement(steering.Steer(WantedDirection(), memory->self->Motor().BlockedNormal(), DeltaTime()));
-}
-
-Vec3 AIActionMoveTowardsTarget::WantedDirection() {
-    const Vec3 toLastSeen = Flat(memory->LastSeenAt() - GetTransform().Position());
-    hasSearched = !memory->SeesTarget() && (hasSearched || glm::length(toLastSeen) < 2 * memory->self->Motor().radius);
-    return Normalized(hasSearched ? memory->ToTarget() : toLastSeen);
+        movement->SetMovement(steering.Steer(GetTransform().Position(), memory->WayToTarget(),
+                                             memory->self->Motor().BlockedNormal(), DeltaTime()));
 }
 
 void AIActionMoveTowardsTarget::SetRunning(bool value) {

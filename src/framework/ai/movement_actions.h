@@ -29,7 +29,7 @@ private:
     float secondsLeft = 0;
 };
 
-/// Closes in on the target, by way of where it was last seen, and stops at `minimumDistance` with it in sight.
+/// Closes in on the target, round whatever is in the way, and stops at `minimumDistance` with it in sight.
 class AIActionMoveTowardsTarget : public AIAction {
 public:
     float minimumDistance = 1.5f;
@@ -46,14 +46,12 @@ protected:
     void Initialization() override;
 
 private:
-    Vec3 WantedDirection();
     void SetRunning(bool value);
 
     Ref<MovementAbility> movement;
     Ref<RunAbility> run;
     Steering steering;
     bool hasArrived = false;
-    bool hasSearched = false;
 };
 
 }  // namespace framework
