@@ -53,11 +53,22 @@ void GiveShortcut(ZorviGameManager& game, Arguments& words) {
     hero.ShortcutManager.ChangeItemShortcut(words.Next<int>(), *item);
 }
 
+DungeonInfo& DungeonOfID(DungeonManager& dungeons, const std::string& id) {
+    const auto dungeon = std::ranges::find(dungeons.Items, id, &DungeonInfo::ID);
+    if (dungeon == dungeons.Items.end()) throw Failure("there is no such dungeon");
+    return *dungeon;
+}
+
 void GiveDeparture(ZorviGameManager& game, Arguments& words) {
     DungeonManager& dungeons = game.CurrentPlayerCharacter().DungeonManager;
-    const auto dungeon = std::ranges::find(dungeons.Items, words.Next(), &DungeonInfo::ID);
-    if (dungeon == dungeons.Items.end()) throw Failure("there is no such dungeon");
-    dungeons.SetDepartureInfo(dungeon->DungeonType, std::min(words.NextOr(1), dungeon->MaxLevel));
+    const DungeonInfo& dungeon = DungeonOfID(dungeons, words.Next());
+    dungeons.SetDepartureInfo(dungeon.DungeonType, std::min(words.NextOr(1), dungeon.MaxLevel));
+}
+
+/// How many floors of a dungeon are done.
+void GiveCompleted(ZorviGameManager& game, Arguments& words) {
+    DungeonInfo& dungeon = DungeonOfID(game.CurrentPlayerCharacter().DungeonManager, words.Next());
+    dungeon.CompleteLevel = words.Next<int>();
 }
 
 void GiveHP(ZorviGameManager& game, Arguments& words) {
@@ -65,6 +76,7 @@ void GiveHP(ZorviGameManager& game, Arguments& words) {
 }
 
 const std::map<std::string, Gift, std::less<>> GIFTS{
+    {"completed", GiveCompleted},
     {"hero", GiveHero},
     {"level", GiveLevel},
     {"item", GiveItem},

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "support/playtest/script.h"
+#include "ui/dialogs/credits/credit_manager.h"
+#include "ui/dialogs/story_dialog_manager.h"
+
+namespace playtest {
+namespace {
+
+class Title : public testing::Test {
+protected:
+    void Play(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) script.Execute(line);
+    }
+    float Alpha(std::string_view page) { return session.GetWorld().Find(page)->Require<CanvasGroup>().alpha; }
+    void ShowStory() {
+        session.RunFrame();
+        session.GetWorld().FindComponent<StoryDialogManager>()->ShowDialog([this] { ++endings; });
+    }
+
+    Session session;
+    std::ostringstream output;
+    Script script{session, output};
+    int endings = 0;
+};
+
+TEST_F(Title, TheStoryTakesElevenSecondsAPageAndTwoToClose) {
+    ShowStory();
+    session.Run(54.8f);
+    EXPECT_EQ(Alpha("ImagePageArray_4"), 1);
+    EXPECT_EQ(Alpha("ImagePageFinish"), 0);
+    session.Run(2);
+    EXPECT_EQ(endings, 0);
+    Play({"tap ButtonSkip", "wait 0.4"});
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(Title, SkippingTwiceEndsTheStoryOnceAndShowsNoFurtherPage) {
+    ShowStory();
+    Play({"wait 23", "tap ButtonSkip", "tap ButtonSkip", "wait 40"});
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(Alpha("ImagePageArray_2"), 1);
+    EXPECT_EQ(Alpha("ImagePageArray_3"), 0);
+}
+
+TEST_F(Title, ASecondLoginDoesNotCutTheOpeningShortAndTheChoicesAreSaved) {
+    Play({"until TextTapToStart", "tap TextTapToStart", "tap ButtonSelectCharacter_1", "tap ButtonGenderWoman",
+          "tap ButtonHairColor_7", "tap ButtonSkinColor_3", "tap ButtonHairStyle_37", "tap InputFieldNewCharacterName",
+          "type Mira", "tap ButtonMakeCharacter", "tap ButtonDifficultyExpert"});
+    Button& login = script.player.Require("ButtonLogin").Require<Button>();
+    login.onClick();
+    login.onClick();
+    session.Run(1);
+    EXPECT_EQ(session.GetWorld().scenes.Current(), "TopScene");
+
+    session.Kill();
+    const PlayerCharacter& hero = *session.Game().PlayerCharacterManager().Items[1];
+    EXPECT_EQ(std::tuple(hero.GenderType, hero.HairColorIndex, hero.SkinColorIndex, hero.HairStyleIndex),
+              std::tuple(GenderType::Female, 7, 3, 37));
+    EXPECT_EQ(hero.SelectDifficulty, Difficulty::Expert);
+    EXPECT_TRUE(session.Game().ConfigManager().IsPlayedOpening);
+}
+
+TEST_F(Title, OnlyADragThatBeginsOnTheFigureTurnsIt) {
+    Play({"given hero", "until TextTapToStart", "tap TextTapToStart", "drag ButtonSelectCharacter_0 300 500 0.2"});
+    const Transform& turntable = session.GetWorld().Find("Turntable")->transform;
+    EXPECT_EQ(turntable.LocalRotation(), NO_ROTATION);
+    Play({"drag SelectedFigure 120 0 0.2", "drag SelectedFigure 60 0 0.2"});
+    EXPECT_NEAR((turntable.LocalRotation() * Vec3(0, 0, 1)).x, -1, 1e-4f);
+}
+
+TEST_F(Title, AnAnswerForASceneThatIsGoneDoesNothing) {
+    session.GetWorld().resources.AddText("Scenes/Elsewhere.xml", "<Scene/>");
+    Play({"given hero", "wait 0.1"});
+    session.Game().CurrentPlayerCharacter().IsReceivedInitialEquip = false;
+    Play({"scene HomeScene", "scene Elsewhere", "wait 1"});
+    EXPECT_FALSE(session.Game().CurrentPlayerCharacter().IsReceivedInitialEquip);
+}
+
+TEST(Credits, AnEmptyCellKeepsTheOthersInPlace) {
+    const MasterTables tables([](std::string_view) { return "Ge\tNe\tGj\tNj\tGs\tNs\tGt\tNt\t\tNk\tlink\n"; });
+    const CreditData credit = CreditManager(tables).ListItem.at(0);
+    EXPECT_EQ(credit.MultiLanguageGenreName, (MultiLanguageString{"Ge", "Gj", "Gs", "Gt", ""}));
+    EXPECT_EQ(credit.MultiLanguageCreditName, (MultiLanguageString{"Ne", "Nj", "Ns", "Nt", "Nk"}));
+    EXPECT_EQ(credit.URL, "link");
+}
+
+}  // namespace
+}  // namespace playtest
