@@ -56,7 +56,8 @@ TEST_F(Town, AsksAboutRefiningOnlyWhenItHadNothingElseToAsk) {
     Play({"given item 2000000"});
     Hero().StatusManager->SetSTR(2);
     Enter();
-    Play({"tap ButtonDungeon", "expect TextMessage no weapon", "tap ButtonYes", "until ButtonDeparture 0.1", "key Escape"});
+    Play({"tap ButtonDungeon", "expect TextMessage no weapon", "tap ButtonYes", "until ButtonDeparture 0.1",
+          "key Escape"});
 
     const auto knife = std::static_pointer_cast<ItemWeapon>(Hero().ItemManager.GetItem("2000000"));
     Hero().EquipManager.ChangeWeapon(knife);
@@ -121,8 +122,8 @@ TEST_F(Town, OptionsRenameAtOnceAndSaveTheSettingsOnClosing) {
 }
 
 TEST_F(Town, PauseRunsOnlyTheActionOfTheWayItWasLeft) {
-    Enter();
-    auto& pause = session.GetWorld().Instantiate("Prefabs/Dialogs/PauseDialogManager").Require<PauseDialogManager>();
+    Play({"given departure 100000", "scene DungeonScene", "until ButtonPause"});
+    auto& pause = The<PauseDialogManager>();
     std::string ran;
     const auto show = [&] { pause.ShowDialog([&] { ran += "close "; }, [&] { ran += "town "; }); };
     session.GetWorld().time.scale = 0;
