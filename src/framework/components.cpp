@@ -26,7 +26,7 @@ void RegisterActionComponents(ComponentRegistry& registry) {
     registry.Add<Brain, AIActionWander, AIActionMoveTowardsTarget, AIActionAimWeaponAtMovement, AIActionShoot3D,
                  AIDecisionDetectTarget, AIDecisionTargetLost, AIDecisionDistanceToTarget, AIDecisionTimeInState>();
     registry.Add<FeedbackPlayer, FloatingText, ProgressBar, ActivationZone, Magnet, FollowCamera>();
-    registry.Add<TouchJoystick>("TouchJoystick").With(*registry.Find("RectTransform"));
+    registry.Add<TouchJoystick>("TouchJoystick").With(*registry.Find("Rect"));
 }
 
 }  // namespace framework
