@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/widgets/text.h"
 #include "support/playtest/script.h"
+#include "support/playtest/wild_player.h"
 
 namespace playtest {
 namespace {
@@ -107,6 +108,11 @@ void AddChecks(Script::Commands& commands, Player& player) {
 void AddPlayerCommands(Script& script) {
     AddActions(script.commands, script.session, script.player);
     AddChecks(script.commands, script.player);
+    script.commands["wild"] = [&](Arguments& words) {
+        WildPlayer player(script.session, script.session.options.seed);
+        player.Play(words.Next<int>());
+        script.output << fmt::format("wild play met {}\n", fmt::join(player.Screens(), " "));
+    };
     script.commands["dump"] = [&](Arguments&) { Dump(script); };
     script.commands["fits"] = [&](Arguments&) {
         RequireTextsFit(script.player);

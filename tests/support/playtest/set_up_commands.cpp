@@ -78,6 +78,7 @@ void GiveHP(ZorviGameManager& game, Arguments& words) {
 const std::map<std::string, Gift, std::less<>> GIFTS{
     {"completed", GiveCompleted},
     {"hero", GiveHero},
+    {"veteran", [](ZorviGameManager& game, Arguments&) { support::MakeWellPlayed(game.CurrentPlayerCharacter()); }},
     {"level", GiveLevel},
     {"item", GiveItem},
     {"equipped", GiveEquipped},

@@ -1,0 +1,50 @@
+// A store with damaged values loads or is refused with an exception, and what loads can be saved and loaded again.
+
+#include "long/fuzz/save_edits.h"
+#include "support/heroes.h"
+#include "support/started_game.h"
+
+namespace fuzz {
+namespace {
+
+using namespace zorvi;
+
+struct Subject : SaveWriter {
+    Subject() {
+        support::MakeWellPlayed(game.Hero());
+        game.Game().Save(SavePoint::Town);
+        game.Game().PlayerInfo().Write(*this);
+        game.Game().PlayerCharacterManager().Write(*this);
+    }
+
+    void Write(const std::string& key, const SaveValue&) override { keys.Add(key); }
+    bool IsBackup() const override { return false; }
+
+    PlayerData Load() { return {game.Game().Masters(), game.Get<EncryptedPrefs>(), game.Game().ConfigManager()}; }
+
+    support::StartedGame game;
+    KeyFamilies keys;
+};
+
+}  // namespace
+}  // namespace fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fuzz::Subject subject;
+    auto& prefs = subject.game.Get<zorvi::EncryptedPrefs>();
+    const zorvi::SaveScope neverCommitted(prefs);
+    for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0;) {
+        const std::string& key = subject.keys.Take(input);
+        prefs.SaveString(key, fuzz::TakeValue(input));
+    }
+
+    std::optional<zorvi::PlayerData> loaded;
+    try {
+        loaded.emplace(subject.Load());
+    } catch (const std::exception&) {
+        return 0;
+    }
+    loaded->Save(zorvi::SavePoint::Slots);
+    subject.Load();
+    return 0;
+}
