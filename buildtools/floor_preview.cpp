@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/platform/desktop_device.h"
 #include "engine/render/camera.h"
+#include "engine/render/lights.h"
 #include "engine/render/renderer.h"
 #include "foundation/co.h"
 #include "foundation/constants/dungeon_seeds.h"
@@ -64,6 +65,7 @@ Bitmap ShootOverview(World& world, Camera& camera, const DungeonFloor& floor) {
     camera.orthographic = true;
     camera.orthographicSize = static_cast<float>(size.x + size.z) * model.cellSize * 0.46f;
     camera.farPlane = 400;
+    world.Find("FogRenderer")->Require<FogPlane>().distances = Lighting::Fog().distances;
     return Shoot(world, camera, floor.GetTransform().ToWorld(model.RoomCenter(model.cells.Bounds())), 150,
                  OVERVIEW_SIZE);
 }

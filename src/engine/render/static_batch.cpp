@@ -10,6 +10,24 @@ namespace {
 
 /// Faces whose normal drops below this count as looking down.
 constexpr float HIDDEN_SLOPE = -0.85f * MeshVertex::UNIT;
+/// How far, in radians, a steady camera's lines of sight may stray.
+constexpr float SIGHT_TOLERANCE = 0.02f;
+
+std::array<Vec3, 4> SightLines(const Mat4& localToClip) {
+    const Mat4 clipToLocal = glm::inverse(localToClip);
+    const auto through = [&](float x, float y) {
+        const Vec4 from = clipToLocal * Vec4(x, y, -1, 1);
+        const Vec4 to = clipToLocal * Vec4(x, y, 1, 1);
+        return glm::normalize(Vec3(to) / to.w - Vec3(from) / from.w);
+    };
+    return {through(-1, -1), through(-1, 1), through(1, -1), through(1, 1)};
+}
+
+bool TurnsAwayFromAll(const std::array<Vec3, 4>& sightLines, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float least = SIGHT_TOLERANCE * glm::length(normal);
+    return std::ranges::all_of(sightLines, [&](Vec3 line) { return glm::dot(normal, line) >= least; });
+}
 
 void AppendVertices(const Mesh& source, const StaticBatch::Piece& piece, Mesh& merged) {
     std::vector<std::pair<Mat4, glm::mat3>> bones;
@@ -30,7 +48,7 @@ void AppendVertices(const Mesh& source, const StaticBatch::Piece& piece, Mesh& m
 }  // namespace
 
 void StaticBatch::Describe(Fields& fields) {
-    FIELDS(fields, chunkSize, topDown);
+    FIELDS(fields, chunkSize, topDown, steadyCamera);
 }
 
 int StaticBatch::Add(std::string_view reference, const Mat4& matrix, const Material::Colors& colors, Color tint) {
@@ -60,6 +78,14 @@ void StaticBatch::Clear() {
     chunks.clear();
 }
 
+void StaticBatch::FollowCamera(const Mat4& localToClip) {
+    const std::array<Vec3, 4> lines = SightLines(localToClip);
+    const auto isNear = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < SIGHT_TOLERANCE; };
+    if (std::ranges::equal(lines, sightLines, isNear)) return;
+    sightLines = lines;
+    for (auto& [cell, chunk] : chunks) chunk.mesh = nullptr;
+}
+
 StaticBatch::Chunk& StaticBatch::ChunkOf(const Piece& piece) {
     const glm::ivec3 cell = glm::floor(Vec3(piece.matrix[3]) / chunkSize);
     return chunks[{cell.x, cell.z}];
@@ -68,6 +94,7 @@ StaticBatch::Chunk& StaticBatch::ChunkOf(const Piece& piece) {
 void StaticBatch::Collect(DrawList& list) {
     const Mat4& matrix = GetTransform().Matrix();
     const Frustum local(list.view.WorldToClip() * matrix);
+    if (steadyCamera) FollowCamera(list.view.WorldToClip() * matrix);
     for (auto& [cell, chunk] : chunks) {
         Measure(chunk);
         if (!local.Sees(chunk.bounds)) continue;
@@ -99,6 +126,8 @@ Mesh StaticBatch::Merge(const Chunk& chunk) const {
             const std::vector<uint32_t>& from = (*source).*range;
             for (size_t at = 0; at < from.size(); at += 3) {
                 if (topDown && merged.vertices[first + from[at]].normal.y < HIDDEN_SLOPE) continue;
+                const auto point = [&](size_t corner) { return merged.vertices[first + from[at + corner]].position; };
+                if (steadyCamera && TurnsAwayFromAll(sightLines, point(0), point(second), point(3 - second))) continue;
                 for (const size_t corner : {at, at + second, at + 3 - second})
                     (merged.*range).push_back(first + from[corner]);
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -28,6 +29,9 @@ public:
     float chunkSize = 8;
     /// Leaves out the faces that look down, which a camera from above never sees.
     bool topDown = true;
+    /// For a camera that moves but never turns: also leaves out the faces it cannot see from any place. Should it turn
+    /// after all, or its picture change shape, the chunks are merged anew.
+    bool steadyCamera = false;
 
     void Describe(Fields& fields) override;
     void Collect(DrawList& list) override;
@@ -52,10 +56,13 @@ private:
         std::shared_ptr<const Mesh> source;
     };
 
+    void FollowCamera(const Mat4& localToClip);
     Chunk& ChunkOf(const Piece& piece);
     void Measure(Chunk& chunk);
     Mesh Merge(const Chunk& chunk) const;
 
+    /// The directions in which a steady camera sees the corners of its picture.
+    std::array<Vec3, 4> sightLines{};
     int lastPiece = 0;
     std::unordered_map<int, Entry> entries;
     std::map<std::pair<int, int>, Chunk> chunks;

@@ -12,11 +12,16 @@ namespace {
 
 /// The straight part of a solid piece's collider: from the ground to above any shot.
 constexpr float SOLID_HEIGHT = 2.5f;
+/// Two cells: the view is hardly four wide, and larger chunks would mostly lie outside it.
+constexpr float CHUNK_SIZE = 6;
 
 }  // namespace
 
 PieceBuilder::PieceBuilder(GameObject& root, const Material::Colors& palette)
-    : root(root), palette(palette), batch(root.Add<StaticBatch>()) {}
+    : root(root), palette(palette), batch(root.Add<StaticBatch>()) {
+    batch.chunkSize = CHUNK_SIZE;
+    batch.steadyCamera = true;
+}
 
 void PieceBuilder::Build(const Placement& placement) {
     const ThemePiece& piece = *placement.piece;

@@ -183,6 +183,16 @@ TEST_F(RendererTest, StaticSceneryIsDrawnInCulledChunksThatTurnWithTheirRoot) {
     EXPECT_EQ(Seen(2, 2), GREEN);
 }
 
+TEST_F(RendererTest, SceneryForASteadyCameraLosesItsBackFacesAndRegainsThemWhenTurned) {
+    GameObject& root = Place(R"(<StaticBatch steadyCamera="true" topDown="false"/>)");
+    root.Require<StaticBatch>().Add("Test#Cube", Mat4(1));
+    for (const float heading : {0.0f, 180.0f}) {
+        root.transform.SetRotation(Turn(heading));
+        EXPECT_EQ(Seen(0, 0), RED) << heading;
+        EXPECT_LT(renderer.Stats().triangles, 12) << heading;
+    }
+}
+
 TEST_F(RendererTest, ACrowdsShadowsAndParticlesAreOneDrawCallEach) {
     for (int index = 0; index < 10; ++index)
         Place(R"(<BlobShadow radius="3"/><ParticleSystem burst="5" sprite="square" color="#0F0" blend="Alpha"/>)",
