@@ -5,8 +5,9 @@
 namespace zorvi {
 namespace {
 
-/// How far a picture grows while its page is up.
-constexpr float DRIFT_SCALE = 1.08f;
+/// A picture grows while its page is up, between two sizes that one rasterisation serves.
+constexpr float FIRST_SCALE = 1.03f;
+constexpr float LAST_SCALE = 1.11f;
 
 }  // namespace
 
@@ -47,8 +48,8 @@ Task StoryDialogManager::PlayPages() {
 void StoryDialogManager::FadeIn(CanvasGroup& page) {
     page.FadeTo(1, FADE_SEC);
     GameObject& picture = *Ref(page.Object().FindChild("ImagePicture"));
-    picture.transform.SetLocalScale(Vec3(1));
-    ScaleTo(*this, picture, Vec3(DRIFT_SCALE), PAGE_SEC + FADE_SEC).SetEase(Ease::Linear);
+    picture.transform.SetLocalScale(Vec3(FIRST_SCALE));
+    ScaleTo(*this, picture, Vec3(LAST_SCALE), PAGE_SEC + FADE_SEC).SetEase(Ease::Linear);
 }
 
 void StoryDialogManager::FinishProcess() {

@@ -7,6 +7,8 @@
 namespace zorvi {
 namespace {
 
+constexpr char PICTURE_FOLDER[] = "Images/Dungeons/";
+
 constexpr std::array<StartLevel, CO::DUNGEON_START_LEVEL_COUNT> START_LEVELS = {{
     {CO::DUNGEON_START_LEVEL_TYPE_01, CO::DUNGEON_START_LEVEL_TYPE_01_NEED_GEM_COUNT},
     {CO::DUNGEON_START_LEVEL_TYPE_02, CO::DUNGEON_START_LEVEL_TYPE_02_NEED_GEM_COUNT},
@@ -47,6 +49,17 @@ void SelectDungeonDialogManager::Describe(Fields& fields) {
 void SelectDungeonDialogManager::AttachEvent() {
     DepartureDialogManager::AttachEvent();
     OnEachClick(buttonDungeonArray, [this](int card) { SelectDungeon(TypeOfCard(card), selectStartLevel); });
+}
+
+void SelectDungeonDialogManager::SetUp() {
+    DepartureDialogManager::SetUp();
+    for (int card = 0; card < std::ssize(buttonDungeonArray); ++card) {
+        const std::string path = PICTURE_FOLDER + Dungeons().GetDungeonInfo(TypeOfCard(card))->ID;
+        if (!Sprite::Exists(GetWorld().resources, path)) continue;
+        GameObject& picture = Part(*buttonDungeonArray[card], "ImagePicture");
+        picture.Require<Image>().SetSprite(path);
+        picture.SetActive(true);
+    }
 }
 
 void SelectDungeonDialogManager::OnOpen() {

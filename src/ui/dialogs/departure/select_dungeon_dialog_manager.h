@@ -14,6 +14,7 @@ public:
 
 private:
     void AttachEvent() override;
+    void SetUp() override;
     void OnOpen() override;
     void SelectDungeon(DungeonType dungeonType, int startLevel);
     void RefreshCard(Button& card, DungeonType dungeonType);
