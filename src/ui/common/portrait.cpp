@@ -1,7 +1,6 @@
 #include "ui/common/portrait.h"
 
 #include "engine/scene/fields.h"
-#include "engine/scene/world.h"
 #include "foundation/constants/player.h"
 
 namespace zorvi {
@@ -11,8 +10,6 @@ void Portrait::Describe(Fields& fields) {
 }
 
 void Portrait::Show(const PlayerProfile& looks) {
-    const Resources& resources = GetWorld().resources;
-    if (!resources.Exists(looks.CharacterHead(), ".svg") && !resources.Exists(looks.CharacterHead(), ".png")) return;
     imageCharacterHead->SetSprite(looks.CharacterHead());
     imageCharacterHair->SetSprite(looks.CharacterHair());
     imageCharacterBody->SetSprite(looks.CharacterBody());
