@@ -41,6 +41,14 @@ void PlayerInfoAreaManager::Describe(Fields& fields) {
     BIND(fields, sliderHP, sliderSP, sliderEXP);
 }
 
+void PlayerInfoAreaManager::OnCreate() {
+    ownOrder = canvasDialog->sortingOrder;
+}
+
+void PlayerInfoAreaManager::LiftOver(const Canvas* dialog) {
+    canvasDialog->sortingOrder = dialog ? dialog->sortingOrder + 1 : ownOrder;
+}
+
 void PlayerInfoAreaManager::OnStart() {
     LowerBelowNotch(*canvasDialog, "InfoArea");
 }

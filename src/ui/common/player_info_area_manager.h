@@ -14,13 +14,17 @@ public:
     static void RefreshIn(World& world, bool isAnimated = true);
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnStart() override;
 
     /// The gauges show `status`, or the current character's own for null. Animated, the wallet counts to its values.
     void RefreshPlayerInfoArea(const PlayerStatusManager* status = nullptr, bool isAnimated = true);
     void SetVisible(bool isVisible) { canvasDialog->Object().SetActive(isVisible); }
+    /// Keeps the bar in front of that dialog, or gives it its own place back for null.
+    void LiftOver(const Canvas* dialog);
 
 private:
+    int ownOrder = 0;
     Ref<Canvas> canvasDialog;
     Ref<CharacterFrameManager> characterFrameManager;
     Ref<Text> textName, textGem, textGold, textHP, textSP, textEXP;

@@ -28,4 +28,10 @@ void LowerBelowNotch(Canvas& canvas, std::string_view areaPath) {
     area.SetOffsetMax(area.OffsetMax() - Vec2(0, EdgesToAvoid(canvas).top));
 }
 
+void ShrinkToSafeArea(Canvas& canvas, std::string_view areaPath) {
+    LowerBelowNotch(canvas, areaPath);
+    RectTransform& area = Area(canvas, areaPath);
+    area.SetOffsetMin(area.OffsetMin() + Vec2(0, EdgesToAvoid(canvas).bottom));
+}
+
 }  // namespace zorvi

@@ -11,5 +11,7 @@ namespace zorvi {
 void RaiseAboveBottomBar(Canvas& canvas, std::string_view areaPath);
 /// Moves the area's top edge only.
 void LowerBelowNotch(Canvas& canvas, std::string_view areaPath);
+/// Moves its top and its bottom edge.
+void ShrinkToSafeArea(Canvas& canvas, std::string_view areaPath);
 
 }  // namespace zorvi

@@ -4,6 +4,8 @@
 #include "ui/dialogs/button_config/button_config_dialog_manager.h"
 #include "ui/dialogs/departure/select_arena_dialog_manager.h"
 #include "ui/dialogs/departure/select_dungeon_dialog_manager.h"
+#include "ui/dialogs/growth/skill_tree_dialog_manager.h"
+#include "ui/dialogs/growth/status_dialog_manager.h"
 #include "ui/dialogs/help/difficulty_help_dialog_manager.h"
 #include "ui/dialogs/help/help_dialog_manager.h"
 #include "ui/dialogs/help/help_line.h"
@@ -24,6 +26,8 @@ void RegisterDialogComponents(ComponentRegistry& registry) {
     registry.Add<NetworkErrorDialogManager, VersionUpDialogManager>();
     registry.Add<SelectCharacterDialogManager, MakeCharacterPage, StoryDialogManager>();
     registry.Add<SelectDungeonDialogManager, SelectArenaDialogManager>();
+    registry.Add<StatusDialogManager, BaseStatusRow, DerivedStatusRow>();
+    registry.Add<SkillTreeDialogManager, SkillButton, SkillDescription>();
     registry.Add<OptionDialogManager, PauseDialogManager, SettingToggles, CreditDialogManager>();
     registry.Add<ButtonConfigDialogManager, MoveDragDropManager>();
     registry.Add<GameClearDialogManager, GameOverDialogManager>();

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "ui/common/player_info_area_manager.h"
+#include "ui/dialogs/growth/skill_tree_dialog_manager.h"
+#include "ui/dialogs/growth/status_dialog_manager.h"
 #include "ui/dialogs/help/help_dialog_manager.h"
 #include "ui/dialogs/options/pause_dialog_manager.h"
 #include "ui/hud/attack_controls.h"
@@ -56,6 +58,8 @@ private:
     Ref<BuffIconArea> buffIconArea;
     Ref<GameObject> imageBadgeStatusPoint, imageBadgeSkillPoint;
     Ref<Button> buttonPause, buttonHelp, buttonCharacter, buttonItem, buttonStatus, buttonSkill;
+    Ref<StatusDialogManager> statusDialogManager;
+    Ref<SkillTreeDialogManager> skillTreeDialogManager;
 
     Ref<PauseDialogManager> pauseDialogManager;
     Ref<HelpDialogManager> helpDialogManager;

@@ -10,6 +10,7 @@ void DungeonSceneManager::BindMenu(Fields& fields) {
     BIND(fields, buttonCharacter, buttonItem);
 
     BIND(fields, buttonStatus, buttonSkill);
+    BIND(fields, statusDialogManager, skillTreeDialogManager);
 
     BIND(fields, buttonPause, buttonHelp, pauseDialogManager, helpDialogManager);
 }
@@ -18,6 +19,9 @@ void DungeonSceneManager::AttachEvent() {
     // Belongings.
 
     // Growth.
+    buttonStatus->onClick.Add([this] { statusDialogManager->ShowDialog([this] { CloseStatusDialog(); }); });
+    buttonSkill->onClick.Add(
+        [this] { skillTreeDialogManager->ShowDialog(SkillDialogMode::SkillTree, [this] { CloseSkillTreeDialog(); }); });
 
     // The game itself.
     buttonPause->onClick.Add([this] { OnClickButtonPause(); });

@@ -3,6 +3,8 @@
 #include "ui/common/player_info_area_manager.h"
 #include "ui/dialogs/departure/select_arena_dialog_manager.h"
 #include "ui/dialogs/departure/select_dungeon_dialog_manager.h"
+#include "ui/dialogs/growth/skill_tree_dialog_manager.h"
+#include "ui/dialogs/growth/status_dialog_manager.h"
 #include "ui/dialogs/help/help_dialog_manager.h"
 #include "ui/dialogs/network_error_dialog_manager.h"
 #include "ui/dialogs/options/option_dialog_manager.h"
@@ -47,6 +49,8 @@ private:
     Ref<Button> buttonCharacter, buttonItem, buttonBlacksmith, buttonShop;
 
     Ref<Button> buttonStatus, buttonSkill, buttonQuest, buttonMonsterBook;
+    Ref<StatusDialogManager> statusDialogManager;
+    Ref<SkillTreeDialogManager> skillTreeDialogManager;
 
     Ref<Button> buttonOption, buttonHelp, buttonQuitGame;
     Ref<OptionDialogManager> optionDialogManager;

@@ -9,6 +9,7 @@ void HomeSceneManager::BindMenu(Fields& fields) {
     BIND(fields, buttonCharacter, buttonItem, buttonBlacksmith, buttonShop);
 
     BIND(fields, buttonStatus, buttonSkill, buttonQuest, buttonMonsterBook);
+    BIND(fields, statusDialogManager, skillTreeDialogManager);
 
     BIND(fields, buttonOption, buttonHelp, buttonQuitGame, optionDialogManager, helpDialogManager);
 }
@@ -21,6 +22,9 @@ void HomeSceneManager::AttachEvent() {
     // Belongings.
 
     // Growth and records.
+    buttonStatus->onClick.Add([this] { statusDialogManager->ShowDialog([this] { RefreshBadge(); }); });
+    buttonSkill->onClick.Add(
+        [this] { skillTreeDialogManager->ShowDialog(SkillDialogMode::SkillTree, [this] { RefreshBadge(); }); });
 
     // The game itself.
     buttonOption->onClick.Add(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/growth/points_dialog.h"
+#include "ui/dialogs/growth/status_rows.h"
 
 namespace zorvi {
 
@@ -13,19 +14,6 @@ public:
     void ShowDialog(Action actionClose) { Open(std::move(actionClose)); }
 
 private:
-    struct BaseRow {
-        EditableStatusType type;
-        StatusType additionType;
-        Ref<Button> buttonInc, buttonDec;
-        Ref<Text> textPoint, textAddition, textInc, textNeed;
-        Ref<Image> imageCommitted, imagePending;
-        int incPoint = 0;
-    };
-    struct DerivedRow {
-        StatusType type;
-        Ref<Text> textPoint;
-    };
-
     void AttachEvent() override;
     void LocalizeUI() override;
     void OnOpen() override;
@@ -35,16 +23,12 @@ private:
     void InitPoints() override;
     void StartOver() override;
 
-    void ChangePoint(const Button& button, int value, BaseRow& row);
+    void ApplyPendingPoints(PlayerStatusManager& status) const;
     void RefreshStatusArea();
-    void RefreshRow(const BaseRow& row);
-    void RefreshStatusAdditionValue();
 
-    std::array<BaseRow, 6> baseRows;
-    std::array<DerivedRow, 8> derivedRows;
+    std::vector<Ref<BaseStatusRow>> baseRows;
+    std::vector<Ref<DerivedStatusRow>> derivedRows;
     Ref<Text> textDescriptionSTR, textDescriptionDEX;
-    /// The character's status with the pending raises applied.
-    std::shared_ptr<PlayerStatusManager> tmpStatusManager;
 };
 
 }  // namespace zorvi
