@@ -21,6 +21,8 @@ constexpr Vec3 MIDDLE{0, 1.47f, 0};
 constexpr Vec3 VIEW_ANGLES{5, 194, 0};
 constexpr Vec3 LIGHT_ANGLES{22, 205, 0};
 constexpr float HALF_HEIGHT = 0.64f;
+/// Short of white, to leave room for the warmth of the skin and the shine of the hair.
+constexpr Color UNTINTED{0.93f, 0.93f, 0.93f, 1};
 
 using Parts = std::vector<std::string>;
 
@@ -59,8 +61,8 @@ public:
 
         hero = &world.Create("Hero").Add<ModelRenderer>();
         hero->SetModel(fmt::format("Models/Hero/Hero male={} female={}", !isFemale, isFemale));
-        hero->material.SetColor("_Color_Skin", WHITE);
-        hero->material.SetColor("_Color_Hair", {0.92f, 0.92f, 0.92f, 1});
+        hero->material.SetColor("_Color_Skin", UNTINTED);
+        hero->material.SetColor("_Color_Hair", UNTINTED);
         hero->Show("Belt", false);
     }
 

@@ -162,6 +162,20 @@ TEST_F(AnimatorTest, ALimbReachesItsTargetOrPointsAtIt) {
     }
 }
 
+TEST_F(AnimatorTest, ALimbGoesToItsRestTargetWhileItsTargetIsHidden) {
+    auto& reach = animator->Object().Require<LimbReach>();
+    reach.target = world.Create("Grip");
+    reach.restTarget = world.Create("Rest");
+    reach.target->transform.SetPosition({1, 0, 1});
+    reach.restTarget->transform.SetPosition({-1, 0, 1});
+    for (const bool isShown : {true, false}) {
+        reach.target->SetActive(isShown);
+        reach.ApplyPose();
+        EXPECT_NEAR(Bone("HandL").Position().x, isShown ? 1 : -1, 1e-3f);
+        reach.RestorePose();
+    }
+}
+
 TEST_F(AnimatorTest, AFaultyGraphNamesItsLine) {
     int number = 0;
     for (const char* fault :

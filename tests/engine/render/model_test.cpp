@@ -143,6 +143,20 @@ TEST_F(ModelTest, GradientsTopsAndBlendingColourTheCorners) {
     EXPECT_EQ(ColorOf(mesh.vertices.back()), glm::ivec4(51, 51, 51, 0));
 }
 
+TEST_F(ModelTest, AColourTakesATintAndThenAShade) {
+    const Mesh mesh = Shapes(R"(<Palette base="#C8C8C8"/><Quad size="1" color="base*#FF3300*.5"/>)");
+    EXPECT_EQ(ColorOf(mesh.vertices.front()), glm::ivec4(100, 20, 0, 255));
+}
+
+TEST_F(ModelTest, OnlyAnActivePartCoversThoseOfItsNames) {
+    constexpr const char* DRESSED = R"(<Model worn="true">
+        <Part name="Shirt"><Box size="1"/></Part>
+        <Part name="Chest" active="$worn"><Part name="Mail" covers="Shirt"><Box size="2"/></Part></Part>
+        <Part name="Other"><Part name="Shirt"><Box size="1"/></Part></Part></Model>)";
+    EXPECT_NEAR(Volume(MeshOf(Load(DRESSED))), 8, 1e-3f);
+    EXPECT_NEAR(Volume(MeshOf(Load(DRESSED, " worn=false"))), 2, 1e-3f);
+}
+
 TEST_F(ModelTest, FaultsNameTheirFileAndLine) {
     const struct {
         const char* line;
