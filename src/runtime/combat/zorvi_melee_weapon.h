@@ -40,6 +40,7 @@ public:
 
 protected:
     void WeaponUse() override;
+    float SecondsToImpact() const override { return delayBeforeUse + InitialDelay; }
 
 private:
     void CreateDamageArea();

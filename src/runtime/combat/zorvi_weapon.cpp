@@ -24,6 +24,7 @@ void ZorviWeapon::UpdateAnimator() {
     if (State() != WeaponState::Start) return;
     TakePose();
     owner->Parameter("WindUpSeconds").Set(delayBeforeUse);
+    owner->Parameter("ImpactSeconds").Set(SecondsToImpact());
     ActionSignal(*owner).Fire(AnimatorAction::Attack, AnimationParameterAction);
 }
 

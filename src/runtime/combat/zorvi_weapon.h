@@ -24,6 +24,8 @@ public:
 
 protected:
     void WeaponUse() override;
+    /// From the start of an attack until it can hurt.
+    virtual float SecondsToImpact() const { return delayBeforeUse; }
 
 private:
     void TakePose() const;
