@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/components.h"
-#include "runtime/combat/zorvi_damage_on_touch.h"
 
 namespace zorvi {
 
@@ -30,21 +29,6 @@ void DungeonVisit::Enter() {
 
 std::vector<ZorviCharacter*> DungeonVisit::Enemies() const {
     return Find("EnemySpawner")->GetAllInChildren<ZorviCharacter>();
-}
-
-void DungeonVisit::Slay(ZorviCharacter& victim, ZorviCharacter& killer) {
-    victim.Object().SetActive(true);
-    GameObject& weapon = Create("Weapon");
-    auto& volume = weapon.Add<ZorviDamageOnTouch>();
-    volume.owner = killer.Object();
-    volume.AttackerStatusManager = killer.IsPlayerCharacter()
-                                       ? std::shared_ptr<StatusManager>(killer.PlayerCharacter->StatusManager)
-                                       : killer.EnemyCharacter->StatusManager;
-    volume.IsPhysicalDamage = false;
-    for (int blow = 0; blow < 100 && !victim.Health().IsDead(); ++blow)
-        victim.Health().Damage({.damage = 1e8f, .instigator = weapon});
-    ASSERT_TRUE(victim.Health().IsDead());
-    weapon.Destroy();
 }
 
 void DungeonVisit::TakePortal() {

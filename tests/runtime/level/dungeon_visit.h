@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/level/zorvi_level_manager.h"
+#include "support/slaying.h"
 #include "support/started_game.h"
 
 namespace zorvi {
@@ -44,8 +45,7 @@ public:
     ZorviCharacter& Body() const { return *Level().PlayerZorviCharacter(); }
     std::vector<ZorviCharacter*> Enemies() const;
 
-    /// Deals a deadly blow through the whole damage road.
-    void Slay(ZorviCharacter& victim, ZorviCharacter& killer);
+    static void Slay(ZorviCharacter& victim, ZorviCharacter& killer) { support::Slay(victim, killer); }
     /// Puts the hero into the portal, and runs until the floor has changed or the dungeon is over.
     void TakePortal();
 

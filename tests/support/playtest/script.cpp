@@ -32,6 +32,7 @@ void Arguments::SkipBlanks() {
 Script::Script(Session& session, std::ostream& output) : session(session), output(output) {
     AddPlayerCommands(*this);
     AddSetUpCommands(*this);
+    AddDungeonCommands(*this);
     commands["include"] = [this](Arguments& arguments) { Include(folder / arguments.Rest()); };
 }
 

@@ -69,5 +69,7 @@ private:
 void AddPlayerCommands(Script& script);
 /// What only a tester can: arrange the device, the server and the save.
 void AddSetUpCommands(Script& script);
+/// Short cuts through a floor, for scripts that are about something other than the fight.
+void AddDungeonCommands(Script& script);
 
 }  // namespace playtest

@@ -75,6 +75,11 @@ void GiveHP(ZorviGameManager& game, Arguments& words) {
     game.CurrentPlayerCharacter().StatusManager->SetHP(words.Next<int>());
 }
 
+void ForgetTutorial(ZorviGameManager& game, Arguments&) {
+    game.TutorialManager().IsReceivedBasicOperatingInstructions = false;
+    game.Save(SavePoint::Tutorial);
+}
+
 const std::map<std::string, Gift, std::less<>> GIFTS{
     {"completed", GiveCompleted},
     {"hero", GiveHero},
@@ -86,6 +91,7 @@ const std::map<std::string, Gift, std::less<>> GIFTS{
     {"shortcut", GiveShortcut},
     {"departure", GiveDeparture},
     {"hp", GiveHP},
+    {"untaught", ForgetTutorial},
     {"gold", [](ZorviGameManager& game, Arguments& words) { game.PlayerInfo().Gold = words.Next<int>(); }},
     {"gems", [](ZorviGameManager& game, Arguments& words) { game.PlayerInfo().Gem = words.Next<int>(); }},
 };
