@@ -8,7 +8,7 @@ namespace zorvi {
 
 void DepartureDialogManager::Describe(Fields& fields) {
     DialogManager::Describe(fields);
-    BIND(fields, buttonDeparture);
+    BIND(fields, buttonDeparture, textOwnedGem);
 }
 
 void DepartureDialogManager::AttachEvent() {
@@ -28,6 +28,7 @@ void DepartureDialogManager::SetUp() {
 
 void DepartureDialogManager::Select(DungeonType dungeonType, int startLevel) {
     const int deepest = Dungeons().GetDungeonInfo(dungeonType)->CompleteLevel + 1;
+    textOwnedGem->SetText(PlayerInfo().GemString());
     selectDungeonType = dungeonType;
     selectStartLevel = startLevel >= 1 && startLevel <= deepest ? startLevel : 1;
     for (size_t index = 0; const StartLevel& start : startLevels) {

@@ -44,6 +44,7 @@ private:
     void OnClickButtonDeparture();
 
     Ref<Button> buttonDeparture;
+    Ref<Text> textOwnedGem;
 };
 
 }  // namespace zorvi
