@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/paint/painter.h"
+#include "engine/widgets/perspective.h"
 #include "engine/widgets/widgets.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ namespace {
 
 /// How far 3D objects may reach in front of and behind their canvas, in its units.
 constexpr float MODEL_DEPTH = 4000;
+/// In perspective, what is nearer the eye than this share of its distance is cut off.
+constexpr float NEAREST_SHARE = 0.1f;
 /// A canvas in the world is left out when its origin is further outside the view than this share of the view.
 constexpr float CULLING_MARGIN = 0.3f;
 
@@ -24,18 +27,32 @@ Brush BrushFor(const DisplayList::Entry& entry) {
 bool FillsCanvas(const DisplayList::Entry& entry, const Rect& canvas) {
     if (!entry.widget || entry.inherited.alpha < 1 || !entry.clip->planes.empty()) return false;
     const Rect shown = entry.ScreenRect().Intersection(entry.clip->bounds);
-    return entry.location.toScreen.IsAxisAligned() && shown.Contains(canvas.min + 0.5f) && shown.Contains(canvas.max - 0.5f);
+    return entry.location.toScreen.IsAxisAligned() && shown.Contains(canvas.min + 0.5f) &&
+           shown.Contains(canvas.max - 0.5f);
+}
+
+/// `window` is the screen as it lies in the canvas, around the eye's line of sight.
+Mat4 ModelProjection(const Rect& window, const Perspective* perspective) {
+    if (!perspective)
+        return glm::orthoLH_NO(window.min.x, window.max.x, window.min.y, window.max.y, 0.0f, 2 * MODEL_DEPTH);
+    const float distance = perspective->distance;
+    // A centred view of the window's size, shifted onto the window.
+    const Vec2 half = window.Size() / 2.0f;
+    const Vec2 nearHalf = half * NEAREST_SHARE;
+    return glm::translate(Mat4(1), Vec3(-window.Center() / half, 0)) *
+           glm::frustumLH_NO(-nearHalf.x, nearHalf.x, -nearHalf.y, nearHalf.y, distance * NEAREST_SHARE,
+                             distance + MODEL_DEPTH);
 }
 
 /// Sees the space of the model's parent as the canvas shows that parent.
 View ModelView(const DisplayList::Entry& entry, glm::ivec2 screenSize) {
     const float unit = Canvas::ScaleFactorFor(screenSize);
     const Affine& flat = entry.location.toScreen;
-    const Vec2 reach = Vec2(screenSize) * 0.5f;
+    const auto* perspective = entry.object->Get<Perspective>();
     const Mat4 parentToEye{Vec4(flat.x / unit, 0, 0), Vec4(flat.y / unit, 0, 0), Vec4(0, 0, flat.Scale().x / unit, 0),
-                           Vec4((flat.origin - reach) / unit, MODEL_DEPTH, 1)};
+                           Vec4(0, 0, perspective ? perspective->distance : MODEL_DEPTH, 1)};
     return {parentToEye * glm::inverse(entry.object->Parent()->transform.Matrix()),
-            glm::orthoLH_NO(-reach.x / unit, reach.x / unit, -reach.y / unit, reach.y / unit, 0.0f, 2 * MODEL_DEPTH),
+            ModelProjection({-flat.origin / unit, (Vec2(screenSize) - flat.origin) / unit}, perspective),
             {0, 0, screenSize}};
 }
 

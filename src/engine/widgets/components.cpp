@@ -12,6 +12,7 @@
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/layout/layout.h"
 #include "engine/widgets/mask.h"
+#include "engine/widgets/perspective.h"
 #include "engine/widgets/spin.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void RegisterWidgetComponents(ComponentRegistry& registry) {
     registry.Add<Image>("Image").With(rect);
     registry.Add<Text>("Text").With(rect);
     registry.Add<Spin>("Spin");
+    registry.Add<Perspective>("Perspective");
 
     registry.Add<RowLayout>("Row").With(rect);
     registry.Add<ColumnLayout>("Column").With(rect);

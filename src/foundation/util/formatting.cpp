@@ -15,7 +15,7 @@ std::string WithCommma(std::int64_t value) {
     return text;
 }
 
-std::string MultiplyMarkWithCommma(int value) {
+std::string MultiplyMarkWithCommma(std::int64_t value) {
     return "x " + WithCommma(value);
 }
 

@@ -13,7 +13,7 @@ namespace zorvi::ZorviUtil {
 /// "1,234,567"
 std::string WithCommma(std::int64_t value);
 /// "x 1,200"
-std::string MultiplyMarkWithCommma(int value);
+std::string MultiplyMarkWithCommma(std::int64_t value);
 /// Pads to `digit` characters with two spaces, about the width of a digit, for each one missing.
 std::string WithLeftSpace(int value, int digit);
 /// "  +  5" or "  -  5"

@@ -2,6 +2,7 @@
 
 #include "ui/common/item_icon.h"
 #include "ui/dialogs/button_config/button_config_dialog_manager.h"
+#include "ui/dialogs/character_sheet/character_dialog_manager.h"
 #include "ui/dialogs/departure/select_arena_dialog_manager.h"
 #include "ui/dialogs/departure/select_dungeon_dialog_manager.h"
 #include "ui/dialogs/growth/skill_tree_dialog_manager.h"
@@ -9,6 +10,7 @@
 #include "ui/dialogs/help/difficulty_help_dialog_manager.h"
 #include "ui/dialogs/help/help_dialog_manager.h"
 #include "ui/dialogs/help/help_line.h"
+#include "ui/dialogs/item_list/components.h"
 #include "ui/dialogs/network_error_dialog_manager.h"
 #include "ui/dialogs/options/option_dialog_manager.h"
 #include "ui/dialogs/options/pause_dialog_manager.h"
@@ -16,6 +18,8 @@
 #include "ui/dialogs/run_ends/game_clear_dialog_manager.h"
 #include "ui/dialogs/run_ends/game_over_dialog_manager.h"
 #include "ui/dialogs/select_character/select_character_dialog_manager.h"
+#include "ui/dialogs/shops/blacksmith_dialog_manager.h"
+#include "ui/dialogs/shops/item_shop_dialog_manager.h"
 #include "ui/dialogs/story_dialog_manager.h"
 #include "ui/dialogs/version_up_dialog_manager.h"
 
@@ -23,6 +27,9 @@ namespace zorvi {
 
 void RegisterDialogComponents(ComponentRegistry& registry) {
     registry.Add<ItemIcon>();
+    RegisterItemListComponents(registry);
+    registry.Add<BlacksmithDialogManager, ItemShopDialogManager>();
+    registry.Add<CharacterDialogManager, EquipmentSlots, ShortcutSlots, StatusValues>();
     registry.Add<NetworkErrorDialogManager, VersionUpDialogManager>();
     registry.Add<SelectCharacterDialogManager, MakeCharacterPage, StoryDialogManager>();
     registry.Add<SelectDungeonDialogManager, SelectArenaDialogManager>();

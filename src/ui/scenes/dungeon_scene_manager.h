@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "ui/common/player_info_area_manager.h"
+#include "ui/dialogs/character_sheet/character_dialog_manager.h"
 #include "ui/dialogs/growth/skill_tree_dialog_manager.h"
 #include "ui/dialogs/growth/status_dialog_manager.h"
 #include "ui/dialogs/help/help_dialog_manager.h"
@@ -39,7 +40,9 @@ private:
     void OnClickButtonPause();
     void ClosePauseDialog();
     void BackToTown();
+    void OnClickButtonCharacter();
     void CloseCharacterDialog();
+    void OnClickButtonItem();
     void CloseItemListDialog() { itemShortcuts->InitButtonItemShortcut(); }
     void CallBackItemUse(const ItemBase& item) { itemShortcuts->CallBackItemUse(item); }
     void CloseStatusDialog() { RefreshBadge(); }
@@ -61,6 +64,8 @@ private:
     Ref<StatusDialogManager> statusDialogManager;
     Ref<SkillTreeDialogManager> skillTreeDialogManager;
 
+    Ref<CharacterDialogManager> characterDialogManager;
+    Ref<ItemListDialogManager> itemListDialogManager;
     Ref<PauseDialogManager> pauseDialogManager;
     Ref<HelpDialogManager> helpDialogManager;
 };

@@ -7,7 +7,7 @@
 namespace zorvi {
 
 void DungeonSceneManager::BindMenu(Fields& fields) {
-    BIND(fields, buttonCharacter, buttonItem);
+    BIND(fields, buttonCharacter, buttonItem, characterDialogManager, itemListDialogManager);
 
     BIND(fields, buttonStatus, buttonSkill);
     BIND(fields, statusDialogManager, skillTreeDialogManager);
@@ -17,6 +17,8 @@ void DungeonSceneManager::BindMenu(Fields& fields) {
 
 void DungeonSceneManager::AttachEvent() {
     // Belongings.
+    buttonCharacter->onClick.Add([this] { OnClickButtonCharacter(); });
+    buttonItem->onClick.Add([this] { OnClickButtonItem(); });
 
     // Growth.
     buttonStatus->onClick.Add([this] { statusDialogManager->ShowDialog([this] { CloseStatusDialog(); }); });
@@ -44,6 +46,17 @@ void DungeonSceneManager::BackToTown() {
     Game().Save(SavePoint::Town);
     AudioManager::Instance(*this)->StopRepeatSound();
     ZorviSceneLoadingManager::LoadScene(GetWorld(), "HomeScene");
+}
+
+void DungeonSceneManager::OnClickButtonItem() {
+    const auto onClose = [this] { CloseItemListDialog(); };
+    itemListDialogManager->useItem = [this](const ItemBase& item) { CallBackItemUse(item); };
+    itemListDialogManager->ShowDialog(ItemDialogMode::OwnItemList, onClose, ItemType::General);
+}
+
+void DungeonSceneManager::OnClickButtonCharacter() {
+    const auto onClose = [this] { CloseCharacterDialog(); };
+    characterDialogManager->ShowDialog(PlayerCharacter().ShortcutManager.SkillShortcutPagePos, onClose, true);
 }
 
 void DungeonSceneManager::CloseCharacterDialog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/player_info_area_manager.h"
+#include "ui/dialogs/character_sheet/character_dialog_manager.h"
 #include "ui/dialogs/departure/select_arena_dialog_manager.h"
 #include "ui/dialogs/departure/select_dungeon_dialog_manager.h"
 #include "ui/dialogs/growth/skill_tree_dialog_manager.h"
@@ -8,6 +9,8 @@
 #include "ui/dialogs/help/help_dialog_manager.h"
 #include "ui/dialogs/network_error_dialog_manager.h"
 #include "ui/dialogs/options/option_dialog_manager.h"
+#include "ui/dialogs/shops/blacksmith_dialog_manager.h"
+#include "ui/dialogs/shops/item_shop_dialog_manager.h"
 #include "ui/dialogs/version_up_dialog_manager.h"
 
 namespace zorvi {
@@ -47,6 +50,10 @@ private:
     Ref<SelectArenaDialogManager> selectArenaDialogManager;
 
     Ref<Button> buttonCharacter, buttonItem, buttonBlacksmith, buttonShop;
+    Ref<CharacterDialogManager> characterDialogManager;
+    Ref<ItemListDialogManager> itemListDialogManager;
+    Ref<BlacksmithDialogManager> blacksmithDialogManager;
+    Ref<ItemShopDialogManager> itemShopDialogManager;
 
     Ref<Button> buttonStatus, buttonSkill, buttonQuest, buttonMonsterBook;
     Ref<StatusDialogManager> statusDialogManager;

@@ -7,6 +7,7 @@ void HomeSceneManager::BindMenu(Fields& fields) {
     BIND(fields, buttonDungeon, buttonArena, selectDungeonDialogManager, selectArenaDialogManager);
 
     BIND(fields, buttonCharacter, buttonItem, buttonBlacksmith, buttonShop);
+    BIND(fields, characterDialogManager, itemListDialogManager, blacksmithDialogManager, itemShopDialogManager);
 
     BIND(fields, buttonStatus, buttonSkill, buttonQuest, buttonMonsterBook);
     BIND(fields, statusDialogManager, skillTreeDialogManager);
@@ -20,6 +21,15 @@ void HomeSceneManager::AttachEvent() {
     buttonArena->onClick.Add([this] { selectArenaDialogManager->ShowDialog(); });
 
     // Belongings.
+    buttonCharacter->onClick.Add([this] {
+        characterDialogManager->ShowDialog(PlayerCharacter().ShortcutManager.SkillShortcutPagePos, {}, false);
+    });
+    buttonItem->onClick.Add([this] {
+        itemListDialogManager->useItem = [this](const ItemBase&) { Tell(KEY::MSG_ERROR_CAN_NOT_USE_ITEM); };
+        itemListDialogManager->ShowDialog(ItemDialogMode::OwnItemList, {}, ItemType::General);
+    });
+    buttonBlacksmith->onClick.Add([this] { blacksmithDialogManager->ShowDialog(); });
+    buttonShop->onClick.Add([this] { itemShopDialogManager->ShowDialog(); });
 
     // Growth and records.
     buttonStatus->onClick.Add([this] { statusDialogManager->ShowDialog([this] { RefreshBadge(); }); });

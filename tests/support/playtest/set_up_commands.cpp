@@ -80,12 +80,21 @@ void ForgetTutorial(ZorviGameManager& game, Arguments&) {
     game.Save(SavePoint::Tutorial);
 }
 
+void GiveGear(ZorviGameManager& game, Arguments& words) {
+    const ItemPtr item = game.ItemManagerMaster().NewItem(words.Next());
+    item->RefineryValue = words.Next<int>();
+    if (!words.IsEmpty()) item->InjectRareContent(words.Next());
+    item->IsConfirmed = false;
+    game.CurrentPlayerCharacter().ItemManager.ListItem.Add(item);
+}
+
 const std::map<std::string, Gift, std::less<>> GIFTS{
     {"completed", GiveCompleted},
     {"hero", GiveHero},
     {"veteran", [](ZorviGameManager& game, Arguments&) { support::MakeWellPlayed(game.CurrentPlayerCharacter()); }},
     {"level", GiveLevel},
     {"item", GiveItem},
+    {"gear", GiveGear},
     {"equipped", GiveEquipped},
     {"skill", GiveSkill},
     {"shortcut", GiveShortcut},

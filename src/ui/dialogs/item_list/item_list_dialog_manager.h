@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/text.h"
+#include "ui/common/player_info_area_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/item_list/item_dialog_mode.h"
 
@@ -32,16 +32,21 @@ public:
     UseItem useItem;
 
 private:
+    void AdjustSceneObjectByNotch() override;
     void AttachEvent() override;
+    void OnOpen() override { playerInfoArea->LiftOver(canvasDialog); }
+    void OnClose() override { playerInfoArea->LiftOver(nullptr); }
     void ShowControlsOf(ItemDialogMode mode);
     std::string Title(ItemDialogMode mode) const;
 
+    Ref<PlayerInfoAreaManager> playerInfoArea;
     Ref<ItemBrowser> browser;
     Ref<OwnItemActions> ownItemActions;
     Ref<BlacksmithWork> blacksmithWork;
     Ref<Text> textDialogTitle;
     Ref<GameObject> ownItemButtonArea, shopItemBuyButtonArea, shopItemSellButtonArea, refiningButtonArea,
         changeElementButtonArea;
+    Ref<GameObject> dialogConfirmSelectItemProcess;
     Ref<GameObject> buttonItemThrowAway, buttonThrowAwayAllSelectItem, buttonSellAllSelectItem;
 };
 
