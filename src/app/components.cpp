@@ -7,6 +7,7 @@
 #include "runtime/character/components.h"
 #include "runtime/combat/components.h"
 #include "runtime/level/components.h"
+#include "runtime/skills/components.h"
 #include "ui/common/components.h"
 #include "ui/dialogs/components.h"
 #include "ui/effects/components.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterActionComponents(registry);
     RegisterCharacterComponents(registry);
     RegisterCombatComponents(registry);
+    RegisterSkillComponents(registry);
     RegisterEffectComponents(registry);
     RegisterCommonComponents(registry);
     RegisterHudComponents(registry);

@@ -10,6 +10,7 @@
 #include "framework/characters/abilities/jump_ability.h"
 #include "framework/characters/abilities/orientation_ability.h"
 #include "framework/characters/abilities/stun_ability.h"
+#include "framework/feedback/fixed_heading.h"
 #include "framework/feedback/floating_text.h"
 #include "framework/input/touch_joystick.h"
 #include "framework/pools/object_pool.h"
@@ -25,7 +26,7 @@ void RegisterActionComponents(ComponentRegistry& registry) {
     registry.Add<Health, HealthBar, HitVolume, Weapon, WeaponAim, Projectile, Poolable, ObjectPool>();
     registry.Add<Brain, AIActionWander, AIActionMoveTowardsTarget, AIActionAimWeaponAtMovement, AIActionShoot3D,
                  AIDecisionDetectTarget, AIDecisionTargetLost, AIDecisionDistanceToTarget, AIDecisionTimeInState>();
-    registry.Add<FeedbackPlayer, FloatingText, ProgressBar, ActivationZone, Magnet, FollowCamera>();
+    registry.Add<FeedbackPlayer, FixedHeading, FloatingText, ProgressBar, ActivationZone, Magnet, FollowCamera>();
     registry.Add<TouchJoystick>("TouchJoystick").With(*registry.Find("Rect"));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/resources/reference.h"
 #include "engine/scene/builder.h"
 
 namespace engine {
@@ -62,7 +63,11 @@ GameObject& World::InstantiateWith(std::string_view path, GameObject* parent,
 const Blueprint& World::GetBlueprint(std::string_view path, const Parameters& arguments) {
     std::string key(path);
     for (const auto& [name, value] : arguments) key += fmt::format("\n{}={}", name, value);
-    return resources.Cached<Blueprint>(key, [&] { return ReadBlueprint(resources, components, path, arguments); });
+    return resources.Cached<Blueprint>(key, [&] {
+        Reference parsed(path);
+        parsed.arguments.insert(arguments.begin(), arguments.end());
+        return ReadBlueprint(resources, components, parsed.path, parsed.arguments);
+    });
 }
 
 GameObject& World::CreateAsleep(std::string name, GameObject* parent) {

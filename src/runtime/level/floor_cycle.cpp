@@ -6,6 +6,9 @@
 #include "runtime/level/warp_potal_end.h"
 #include "runtime/level/zorvi_drop_item.h"
 #include "runtime/level/zorvi_level_manager.h"
+#include "runtime/skills/ground_skill_without_damage.h"
+#include "runtime/skills/zorvi_skill_caster.h"
+#include "runtime/skills/zorvi_skill_projectile.h"
 
 namespace zorvi {
 namespace {
@@ -75,6 +78,9 @@ void ZorviLevelManager::ClearFloor() {
     enemySpawner->RemoveAllEnemy();
     DestroyAll<ZorviDropItem>(GetWorld());
     DestroyAll<WarpPotalEnd>(GetWorld());
+    player->Object().Require<ZorviSkillCaster>().Interrupt();
+    DestroyAll<GroundSkillWithoutDamage>(GetWorld());
+    DestroyAll<ZorviSkillProjectile>(GetWorld());
 }
 
 void ZorviLevelManager::Populate() {

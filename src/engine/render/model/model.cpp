@@ -1,23 +1,16 @@
 #include "engine/render/model/model.h"
 
-#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/model/model_layout.h"
+#include "engine/resources/reference.h"
 
 namespace engine {
 
 const Model& Model::Load(Resources& resources, std::string_view reference) {
     return resources.Cached<Model>(reference, [&] {
-        const std::vector<std::string_view> words = Words(reference);
-        if (words.empty()) throw ResourceError("a model needs a path");
-        Parameters arguments;
-        for (const std::string_view word : std::span(words).subspan(1)) {
-            const size_t equals = word.find('=');
-            if (equals == word.npos) throw ResourceError(fmt::format("\"{}\": expected name=value", reference));
-            arguments.emplace(word.substr(0, equals), word.substr(equals + 1));
-        }
-        return Model(ModelSource::Read(resources, words.front(), arguments));
+        const Reference parsed(reference);
+        return Model(ModelSource::Read(resources, parsed.path, parsed.arguments));
     });
 }
 
@@ -28,7 +21,8 @@ std::vector<int> Model::DefaultParts() const {
     for (const ModelNode& node : nodes) isActive.push_back(node.isActive && (node.parent < 0 || isActive[node.parent]));
     std::vector<int> parts;
     for (int index = 0; index < std::ssize(nodes); ++index) {
-        const bool isCovered = std::ranges::any_of(nodes[index].coveredBy, [&](int cover) -> bool { return isActive[cover]; });
+        const bool isCovered =
+            std::ranges::any_of(nodes[index].coveredBy, [&](int cover) -> bool { return isActive[cover]; });
         if (isActive[index] && !isCovered && !nodes[index].shapes.empty()) parts.push_back(index);
     }
     return parts;
