@@ -8,6 +8,7 @@
 #include "runtime/combat/components.h"
 #include "runtime/level/components.h"
 #include "runtime/skills/components.h"
+#include "tools/components.h"
 #include "ui/common/components.h"
 #include "ui/dialogs/components.h"
 #include "ui/effects/components.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterHudComponents(registry);
     RegisterDialogComponents(registry);
     RegisterSceneComponents(registry);
+    RegisterToolComponents(registry);
 }
 
 }  // namespace zorvi

@@ -33,6 +33,7 @@ void ConnectWidgets(World& world) {
 
 void InstallGame(World& world, Device& device, KeyValueStore& store, const ReleaseSettings& release) {
     InstallFoundation(world, device, store, release);
+    world.Provide<KeyValueStore>(store);
     ConnectWidgets(world);
     world.Emplace<MessageBoxView, MessageBoxCanvases>(world);
     RegisterGameComponents(world.components);

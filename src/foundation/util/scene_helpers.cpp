@@ -30,9 +30,10 @@ void InstantlyTextScaleUp(Component& text) {
     });
 }
 
-Task CaptureWithAlpha(World& world, std::filesystem::path file) {
+Task CaptureWithAlpha(World& world, std::filesystem::path file, glm::ivec2 size) {
     co_await NextFrame();
-    world.Get<Renderer>().Capture(glm::ivec2(world.screenSize), /*isTransparent=*/true).SavePng(file);
+    if (size == glm::ivec2(0)) size = world.screenSize;
+    world.Get<Renderer>().Capture(size, /*isTransparent=*/true).SavePng(file);
     DebugMessage("Save Png > " + file.string());
 }
 

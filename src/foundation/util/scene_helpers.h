@@ -21,7 +21,8 @@ bool IsHomeScene(const World& world);
 void InstantlyTextScaleUp(Component& text);
 
 /// For the art tools: lets this frame end, and writes the screen to a PNG with its background left transparent.
-Task CaptureWithAlpha(World& world, std::filesystem::path file);
+/// With a `size`, the screen is drawn that many pixels large.
+Task CaptureWithAlpha(World& world, std::filesystem::path file, glm::ivec2 size = {});
 
 }  // namespace zorvi::ZorviUtil
 
