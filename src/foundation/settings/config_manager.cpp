@@ -64,8 +64,8 @@ void ConfigManager::RegistUserID(std::function<void()> nextProcess) {
 }
 
 void ConfigManager::GenerateNewUserIDResult(const std::string& userID) {
-    UserID = userID;
-    if (!UserID.empty()) SaveToPrefs();
+    // A restore or another registration may have brought an id while this one was under way.
+    if (UserID.empty() && !userID.empty()) RestoreUserID(userID);
 }
 
 void ConfigManager::RestoreUserID(const std::string& userID) {

@@ -85,6 +85,7 @@ void HomeSceneManager::NormalInitProcess() {
 }
 
 void HomeSceneManager::WelcomeBack() {
+    presentItemDialogManager->CheckPresentAndShowPresentItemDialog();
     if (PlayerCharacter().StatusManager->Level >= CO::REVIEW_SHOW_PLAYER_MIN_LV)
         AppReviewManager::Instance(*this)->RequestAppReview();
 }

@@ -7,8 +7,11 @@
 #include "ui/dialogs/growth/skill_tree_dialog_manager.h"
 #include "ui/dialogs/growth/status_dialog_manager.h"
 #include "ui/dialogs/help/help_dialog_manager.h"
+#include "ui/dialogs/monster_book/monster_book_dialog_manager.h"
 #include "ui/dialogs/network_error_dialog_manager.h"
 #include "ui/dialogs/options/option_dialog_manager.h"
+#include "ui/dialogs/presents/receive_item_dialog_manager.h"
+#include "ui/dialogs/quests/quest_dialog_manager.h"
 #include "ui/dialogs/shops/blacksmith_dialog_manager.h"
 #include "ui/dialogs/shops/item_shop_dialog_manager.h"
 #include "ui/dialogs/version_up_dialog_manager.h"
@@ -58,6 +61,9 @@ private:
     Ref<Button> buttonStatus, buttonSkill, buttonQuest, buttonMonsterBook;
     Ref<StatusDialogManager> statusDialogManager;
     Ref<SkillTreeDialogManager> skillTreeDialogManager;
+    Ref<QuestDialogManager> questDialogManager;
+    Ref<MonsterBookDialogManager> monsterBookDialogManager;
+    Ref<ReceiveItemDialogManager> presentItemDialogManager;
 
     Ref<Button> buttonOption, buttonHelp, buttonQuitGame;
     Ref<OptionDialogManager> optionDialogManager;

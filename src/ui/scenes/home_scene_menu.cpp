@@ -10,7 +10,8 @@ void HomeSceneManager::BindMenu(Fields& fields) {
     BIND(fields, characterDialogManager, itemListDialogManager, blacksmithDialogManager, itemShopDialogManager);
 
     BIND(fields, buttonStatus, buttonSkill, buttonQuest, buttonMonsterBook);
-    BIND(fields, statusDialogManager, skillTreeDialogManager);
+    BIND(fields, statusDialogManager, skillTreeDialogManager, questDialogManager, monsterBookDialogManager);
+    BIND(fields, presentItemDialogManager);
 
     BIND(fields, buttonOption, buttonHelp, buttonQuitGame, optionDialogManager, helpDialogManager);
 }
@@ -35,6 +36,8 @@ void HomeSceneManager::AttachEvent() {
     buttonStatus->onClick.Add([this] { statusDialogManager->ShowDialog([this] { RefreshBadge(); }); });
     buttonSkill->onClick.Add(
         [this] { skillTreeDialogManager->ShowDialog(SkillDialogMode::SkillTree, [this] { RefreshBadge(); }); });
+    buttonQuest->onClick.Add([this] { questDialogManager->ShowDialog([this] { RefreshBadge(); }); });
+    buttonMonsterBook->onClick.Add([this] { monsterBookDialogManager->ShowDialog(); });
 
     // The game itself.
     buttonOption->onClick.Add(

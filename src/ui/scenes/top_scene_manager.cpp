@@ -9,7 +9,7 @@ namespace zorvi {
 void TopSceneManager::Describe(Fields& fields) {
     BIND(fields, canvasDialog, imageInitScreen, imageConnectEffect, imageBG, textAppVersion);
     BIND(fields, selectCharacterDialogManager, storyDialogManager, versionUpDialogManager, networkErrorDialogManager);
-    BIND(fields, buttonGDPRSettings, buttonRemoveData, buttonRestoreData);
+    BIND(fields, buttonGDPRSettings, buttonRemoveData, buttonRestoreData, cloudBackupDialogManager);
 }
 
 void TopSceneManager::OnStart() {
@@ -28,6 +28,7 @@ void TopSceneManager::AttachEvent() {
     GDPRManager::Instance(*this)->ChangeActiveIfNeedResetConsent(buttonGDPRSettings->Object());
     buttonGDPRSettings->onClick.Add([this] { GDPRManager::Instance(*this)->ShowConsentForm(); });
     buttonRemoveData->onClick.Add([this] { OnClickButtonRemoveData(); });
+    buttonRestoreData->onClick.Add([this] { cloudBackupDialogManager->ShowDialog(); });
 }
 
 void TopSceneManager::OnClickImageBG() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/controls/event_trigger.h"
+#include "ui/dialogs/cloud_backup/cloud_backup_dialog_manager.h"
 #include "ui/dialogs/network_error_dialog_manager.h"
 #include "ui/dialogs/select_character/select_character_dialog_manager.h"
 #include "ui/dialogs/story_dialog_manager.h"
@@ -35,6 +36,7 @@ private:
     Ref<EventTrigger> imageBG;
     Ref<Button> buttonGDPRSettings, buttonRemoveData;
     Ref<Button> buttonRestoreData;
+    Ref<CloudBackupDialogManager> cloudBackupDialogManager;
     Ref<Text> textAppVersion;
     bool isLoggedIn = false;
 };

@@ -71,6 +71,21 @@ void GiveCompleted(ZorviGameManager& game, Arguments& words) {
     dungeon.CompleteLevel = words.Next<int>();
 }
 
+/// Kills of one kind of enemy, for the monster book and the quests.
+void GiveKills(ZorviGameManager& game, Arguments& words) {
+    PlayerCharacter& hero = game.CurrentPlayerCharacter();
+    const auto enemy = hero.EnemyCharacterManager.GetEnemy(words.Next());
+    if (!enemy) throw Failure("there is no such enemy");
+    for (int left = words.NextOr(1); left > 0; --left) {
+        enemy->IncKillCount();
+        hero.QuestManager.DefeatEnemy(enemy->IsBoss);
+    }
+}
+
+void GiveDifficulty(ZorviGameManager& game, Arguments& words) {
+    game.CurrentPlayerCharacter().SelectDifficulty = words.Next<Difficulty>();
+}
+
 void GiveHP(ZorviGameManager& game, Arguments& words) {
     game.CurrentPlayerCharacter().StatusManager->SetHP(words.Next<int>());
 }
@@ -100,6 +115,8 @@ const std::map<std::string, Gift, std::less<>> GIFTS{
     {"shortcut", GiveShortcut},
     {"departure", GiveDeparture},
     {"hp", GiveHP},
+    {"kills", GiveKills},
+    {"difficulty", GiveDifficulty},
     {"untaught", ForgetTutorial},
     {"gold", [](ZorviGameManager& game, Arguments& words) { game.PlayerInfo().Gold = words.Next<int>(); }},
     {"gems", [](ZorviGameManager& game, Arguments& words) { game.PlayerInfo().Gem = words.Next<int>(); }},

@@ -53,6 +53,8 @@ void StandInServer::Command(const std::string& line) {
         state.presents.push_back({"P" + std::to_string(++presentsMade), first, std::stoi(second)});
     else if (verb == "hours")
         state.now = state.now + std::chrono::hours(std::stoi(first));
+    else if (verb == "seconds")
+        state.now = state.now + std::chrono::seconds(std::stoi(first));
     else if (verb == "answer")
         state.scripted[first].push_back({second});
     else if (verb == "down")

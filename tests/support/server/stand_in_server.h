@@ -59,7 +59,8 @@ public:
     LockedState Lock() { return {std::unique_lock(mutex), state}; }
 
     /// One line of a playtest script. Throws for a line that is none of:
-    ///   version MINIMUM | present ITEM_ID COUNT | hours N (pass) | answer MODE TEXT (once) | down | stall | up
+    ///   version MINIMUM | present ITEM_ID COUNT | hours N | seconds N (pass) | answer MODE TEXT (once)
+    ///   down | stall | up
     void Command(const std::string& line);
 
 private:
