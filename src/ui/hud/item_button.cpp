@@ -1,7 +1,6 @@
 #include "ui/hud/item_button.h"
 
 #include "engine/scene/fields.h"
-#include "engine/scene/world.h"
 #include "ui/common/choice_colors.h"
 
 namespace zorvi {
@@ -12,8 +11,7 @@ void ItemButton::Describe(Fields& fields) {
 }
 
 void ItemButton::Show(const ItemBase& item) {
-    const std::string picture = item.GetImagePath();
-    imageIcon->SetSprite(Sprite::Exists(GetWorld().resources, picture) ? picture : emptyIcon);
+    imageIcon->SetSprite(item.IsPlaceholder() ? emptyIcon : item.GetImagePath());
     imageItemCount->SetActive(!item.IsEquipment());
     const auto weapon = item.As<ItemWeapon>();
     const ElementType element = weapon ? weapon->ElementType : ElementType::None;
