@@ -1,4 +1,5 @@
 // Draws a dungeon's floor or stage as the game would: three views from the game's camera, and the whole of it.
+// Also takes the pictures on the dungeons' cards.
 
 #include <fmt/format.h>
 

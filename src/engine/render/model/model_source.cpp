@@ -48,6 +48,11 @@ XmlNode GroupLike(const XmlNode& xml, const Parameters& parameters) {
     return group;
 }
 
+void HandDownFinish(const XmlNode& from, XmlNode& to) {
+    for (const XmlAttribute& attribute : from.attributes)
+        if (IsListed(Finish::ATTRIBUTES, attribute.name) && !to.Has(attribute.name)) to.attributes.push_back(attribute);
+}
+
 /// The group that a `<Use>` or `<Include>` becomes: placed by the call, which may also repaint `content`.
 XmlNode Called(const XmlNode& call, XmlNode content) {
     XmlNode group = GroupLike(call, {});
@@ -70,7 +75,10 @@ public:
         XmlNode base{"Group", {}, {}, {}, model.source};
         if (model.Has("extends")) base = ReadBase(model, scope);
         XmlNode group = GroupLike(model, scope.parameters);
-        if (holders.size() > 1) AppendChildren(*holders.back(), scope, group);
+        if (holders.size() > 1) {
+            HandDownFinish(GroupLike(*holders.back(), scope.parameters), group);
+            AppendChildren(*holders.back(), scope, group);
+        }
         group.children.push_back(std::move(base));
         AppendChildren(model, scope, group);
         return group;
