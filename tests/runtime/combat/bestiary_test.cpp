@@ -39,7 +39,6 @@ struct Bestiary : testing::Test, CombatStage {
 
 TEST_F(Bestiary, EveryEnemyWindsUpAndLandsEachOfItsAttacksAndDies) {
     for (const auto& row : Game().EnemyCharacterManagerMaster().Items) {
-        if (row->IsBoss) continue;
         for (const EnemyWeaponInfo& weapon : row->EnemyWeaponInfoManager.Items) {
             SCOPED_TRACE(row->CharacterID + " " + weapon.TemplateName);
             EnemyWeaponInfo harmless = weapon;
