@@ -11,6 +11,17 @@ namespace {
 
 constexpr float HIT_SHAPE_SIZE = 128;
 
+/// The width and the height stand at a fixed place in the file, four bytes each, the highest first.
+Vec2 PngSize(std::string_view bytes, std::string_view path) {
+    constexpr size_t SIZE_OFFSET = 16;
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < SIZE_OFFSET + 8)
+        throw ResourceError(fmt::format("{}.png is not a PNG file", path));
+    glm::uvec2 size{0};
+    for (int index = 0; index < 8; ++index)
+        size[index / 4] = size[index / 4] << 8 | static_cast<uint8_t>(bytes[SIZE_OFFSET + index]);
+    return size;
+}
+
 }  // namespace
 
 const Sprite& Sprite::Load(Resources& resources, std::string_view path) {
@@ -32,8 +43,8 @@ bool Sprite::Exists(const Resources& resources, std::string_view path) {
 
 Sprite::Sprite(const Resources& resources, std::string_view resourcePath) : path(resourcePath) {
     if (resources.Exists(path, ".png")) {
-        png = Bitmap::FromPng(resources.ReadText(path, ".png"));
-        size = png.size;
+        png = resources.ReadText(path, ".png");
+        size = PngSize(png, path);
     } else {
         svg = resources.ReadText(path, ".svg");
         ReadSvgHeader();
@@ -51,7 +62,8 @@ void Sprite::ReadSvgHeader() {
 
 Bitmap Sprite::Rasterise(float scale) const {
     if (svg.empty()) {
-        Bitmap bitmap = png;
+        if (decodedPng.pixels.empty()) decodedPng = Bitmap::FromPng(png);
+        Bitmap bitmap = decodedPng;
         for (; scale < 0.6f; scale *= 2) bitmap = Halved(bitmap);
         return bitmap;
     }

@@ -39,7 +39,9 @@ private:
     void ReadSvgHeader();
 
     std::string svg;
-    Bitmap png;
+    std::string png;
+    /// Made when the sprite is first drawn: a long list names many pictures that never scroll into view.
+    mutable Bitmap decodedPng;
     mutable Bitmap hitShape;
 };
 
