@@ -33,6 +33,7 @@ Script::Script(Session& session, std::ostream& output) : session(session), outpu
     AddPlayerCommands(*this);
     AddSetUpCommands(*this);
     AddDungeonCommands(*this);
+    AddBotCommands(*this);
     commands["include"] = [this](Arguments& arguments) { Include(folder / arguments.Rest()); };
 }
 

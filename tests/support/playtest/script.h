@@ -71,5 +71,7 @@ void AddPlayerCommands(Script& script);
 void AddSetUpCommands(Script& script);
 /// Short cuts through a floor, for scripts that are about something other than the fight.
 void AddDungeonCommands(Script& script);
+/// A player who knows the game.
+void AddBotCommands(Script& script);
 
 }  // namespace playtest
