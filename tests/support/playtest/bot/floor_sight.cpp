@@ -57,7 +57,7 @@ std::vector<GameObject*> FloorSight::LivingEnemies() const {
 std::vector<GameObject*> FloorSight::Loot() const {
     std::vector<GameObject*> loot;
     for (GameObject* chest : chests)
-        if (!chest->Require<ZorviTreasureBox>().IsOpened()) loot.push_back(chest);
+        if (chest && !chest->Require<ZorviTreasureBox>().IsOpened()) loot.push_back(chest);
     for (GameObject* root : hero.GetWorld().Roots())
         if (root->Get<ZorviDropItem>() &&
             HasRoomFor(*root->GetInChildren<ZorviPickableItem>()->PickupItem, slot.ItemManager))
