@@ -19,10 +19,20 @@ namespace {
 
 using namespace zorvi;
 
-constexpr char USAGE[] = "usage: floor_preview OUT.png DUNGEON_ID [stage | NUMBER of a known-good seed, from 0]\n";
+constexpr char USAGE[] =
+    "usage: floor_preview OUT.png DUNGEON_ID [stage | NUMBER of a known-good seed, from 0]\n"
+    "       floor_preview FOLDER cards\n";
 constexpr float GAME_CAMERA_DISTANCE = 27;
 const glm::ivec2 VIEW_SIZE{450, 800};
 const glm::ivec2 OVERVIEW_SIZE{650, 800};
+constexpr int CARD_COUNT = 14;
+const glm::ivec2 CARD_SIZE{784, 168};
+/// A card looks at the boss's monument from low down, and keeps it to the right of the caption.
+constexpr float CARD_PITCH = 24;
+constexpr float CARD_FIELD_OF_VIEW = 15;
+constexpr Vec3 CARD_FOCUS{-7, 2.4f, 0};
+/// Coarser colours halve the size of the file.
+constexpr uint8_t CARD_COLOR_MASK = 0xF8;
 
 /// As tall as the hero.
 constexpr char FIGURE_MODEL[] = R"(
@@ -87,7 +97,17 @@ Bitmap ShootPage(World& world, const DungeonFloor& floor) {
     return page;
 }
 
-void Run(const std::string& file, std::string_view id, std::string_view floor) {
+Bitmap ShootCard(World& world, const DungeonFloor&) {
+    Camera& camera = world.Find("MainCamera")->Require<Camera>();
+    camera.GetTransform().SetRotation(Turn(CARD_PITCH, RIGHT));
+    camera.fieldOfView = CARD_FIELD_OF_VIEW;
+    const Vec3 monument = Ref(world.Find("Monument"))->transform.Position();
+    Bitmap card = Shoot(world, camera, monument + CARD_FOCUS, GAME_CAMERA_DISTANCE, CARD_SIZE);
+    for (glm::u8vec4& pixel : card.pixels) pixel &= glm::u8vec4(glm::u8vec3(CARD_COLOR_MASK), 0xFF);
+    return card;
+}
+
+Bitmap Photograph(std::string_view id, std::string_view floor, Bitmap (*shoot)(World&, const DungeonFloor&)) {
     DesktopDevice device("Zorvi");
     KeyValueStore store;
     World world;
@@ -106,7 +126,14 @@ void Run(const std::string& file, std::string_view id, std::string_view floor) {
     FloorBuilder& builder = *world.Instantiate("Prefabs/Dungeons/FloorRig").GetInChildren<FloorBuilder>();
     builder.SetLightingAndFogSettings(dungeons.CurrentDungeonInfo());
     if (!builder.GenerateDungeon(dungeons)) throw std::runtime_error("the theme builds no valid floor");
-    ShootPage(world, *builder.CurrentFloor()).SavePng(file);
+    return shoot(world, *builder.CurrentFloor());
+}
+
+void SaveCards(const std::filesystem::path& folder) {
+    for (int number = 1; number <= CARD_COUNT; ++number) {
+        const std::string id = fmt::format("{}00000", number);
+        Photograph(id, "stage", ShootCard).SavePng(folder / (id + ".png"));
+    }
 }
 
 }  // namespace
@@ -114,7 +141,10 @@ void Run(const std::string& file, std::string_view id, std::string_view floor) {
 int main(int count, char** arguments) {
     try {
         if (count != 3 && count != 4) throw std::invalid_argument(USAGE);
-        Run(arguments[1], arguments[2], count == 4 ? arguments[3] : "0");
+        if (std::string_view(arguments[2]) == "cards")
+            SaveCards(arguments[1]);
+        else
+            Photograph(arguments[2], count == 4 ? arguments[3] : "0", ShootPage).SavePng(arguments[1]);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
