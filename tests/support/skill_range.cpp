@@ -51,6 +51,7 @@ Vec3 SkillRange::MostOpenPlace() {
 
 const SkillInfo& SkillRange::Ready(std::string_view skillID, int level, int slot) {
     const SkillInfo& skill = support::Learn(Hero(), skillID, level);
+    Hero().ShortcutManager.ClearSkillShortcut(slot);
     Hero().ShortcutManager.ChangeSkillShortcut(slot, skill);
     if (skill.IsShieldSkill) Play("given equipped 2100000");
     Play(fmt::format("given equipped {}", GearFor(skill)));
