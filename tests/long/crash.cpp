@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using Moment = std::chrono::duration<float>;
 
 /// A playthrough that can also `back-up` into memory and `restore` from there, without a server's delays.
 struct Playthrough {
@@ -48,7 +49,8 @@ std::string SavedState(const fs::path& folder) {
 
 struct SavingLine {
     size_t index;
-    Clock::duration length;
+    /// A guess at how far into the line its commit lies.
+    Moment commit;
     std::string before, after;
 };
 
@@ -62,7 +64,7 @@ std::vector<SavingLine> Rehearse(const std::vector<std::string>& lines) {
         play.script.Execute(lines[index]);
         const auto length = Clock::now() - start;
         std::string after = SavedState(folder.Path());
-        if (after != before && !lines[index].starts_with("given")) saving.push_back({index, length, before, after});
+        if (after != before && !lines[index].starts_with("given")) saving.push_back({index, length / 2, before, after});
         before = std::move(after);
     }
     return saving;
@@ -76,7 +78,7 @@ std::vector<SavingLine> Rehearse(const std::vector<std::string>& lines) {
     for (;;) pause();
 }
 
-std::string StateAfterKill(const std::vector<std::string>& lines, size_t line, Clock::duration delay) {
+std::string StateAfterKill(const std::vector<std::string>& lines, size_t line, Moment delay) {
     const support::ScratchFolder folder;
     int ends[2];
     if (pipe(ends) != 0) throw Failure("no pipe");
@@ -101,19 +103,20 @@ void Run(const fs::path& file, int kills) {
     std::vector<std::string> lines;
     std::ifstream input(file);
     for (std::string line; std::getline(input, line);) lines.push_back(line);
-    const std::vector<SavingLine> saving = Rehearse(lines);
+    std::vector<SavingLine> saving = Rehearse(lines);
     if (saving.empty()) throw Failure("the script saves nothing");
 
     Random random(static_cast<uint64_t>(getpid()));
     int foundBefore = 0;
     for (int count = 0; count < kills; ++count) {
-        const SavingLine& line = saving[count % saving.size()];
-        const auto delay = std::chrono::duration_cast<Clock::duration>(line.length * random.Range(0.0f, 1.3f));
-        const std::string state = StateAfterKill(lines, line.index, delay);
+        SavingLine& line = saving[count % saving.size()];
+        const std::string state = StateAfterKill(lines, line.index, line.commit * random.Range(0.6f, 1.4f));
         if (state != line.before && state != line.after)
             throw Failure(
                 fmt::format("a kill in line {} left {}", line.index + 1, state == "InitError" ? state : "a mix"));
         foundBefore += state == line.before ? 1 : 0;
+        // Each miss moves the next kill towards the commit.
+        line.commit *= state == line.before ? 1.3f : 0.75f;
     }
     fmt::print("{} kills in {} saving lines: {} left the save from before, {} the one from after\n", kills,
                saving.size(), foundBefore, kills - foundBefore);
