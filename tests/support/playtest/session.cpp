@@ -39,6 +39,12 @@ bool Session::RunUntil(const std::function<bool()>& done, float seconds) {
     return true;
 }
 
+void Session::AwaitAnswers() {
+    constexpr int FRAMES_BETWEEN_REQUESTS = 3;
+    for (int quiet = 0; quiet <= FRAMES_BETWEEN_REQUESTS; RunFrame())
+        quiet = GetWorld().Get<HttpClient>().IsBusy() ? 0 : quiet + 1;
+}
+
 void Session::Kill() {
     world.reset();
     store.reset();

@@ -55,6 +55,8 @@ public:
     void Run(float seconds);
     /// Answers whether `done` came true in time.
     bool RunUntil(const std::function<bool()>& done, float seconds = 30);
+    /// Runs until every request, and any that follows from it, has been answered.
+    void AwaitAnswers();
 
     /// Ends the game without warning. It starts again on the same data when it is next needed.
     void Kill();

@@ -148,6 +148,7 @@ void AddSetUpCommands(Script& script) {
         session.device.platform = Platform::Ios;
         session.device.safeArea = {{0, 0.04f}, {1, 0.94f}};
     };
+    commands["answered"] = [&](Arguments&) { session.AwaitAnswers(); };
     commands["server"] = [&](Arguments& words) {
         support::StandInServer& server = session.Server();
         if (!words.IsEmpty()) server.Command(words.Rest());

@@ -43,7 +43,8 @@ void CharacterDialogManager::OnClickButtonChangeEquip(ItemGenreType genre) {
 
 void CharacterDialogManager::OnClickButtonChangeShortcut(ShortcutType type, int index) {
     if (type == ShortcutType::Skill)
-        skillTreeDialogManager->ShowDialog(SkillDialogMode::SelectShortcut, MakeWayForChooser(), index);
+        skillTreeDialogManager->ShowDialog(
+            SkillDialogMode::SelectShortcut, [this] { Refresh(); }, index);
     else
         itemListDialogManager->ShowDialog(ItemDialogMode::OwnItemListSelectShortcut, MakeWayForChooser(),
                                           ItemType::General, index);

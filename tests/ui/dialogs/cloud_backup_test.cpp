@@ -1,0 +1,119 @@
+#include <regex>
+
+#include "support/playtest/played_test.h"
+#include "support/server/stand_in_server.h"
+
+namespace playtest {
+namespace {
+
+class CloudBackup : public PlayedTest {
+protected:
+    void Start() { Play({"until TextTapToStart", "answered"}); }
+
+    void SaveToCloud() {
+        Play({"tap ButtonRestoreData", "tap ButtonGoToCloudBackup", "tap ButtonSaveBackup", "tap ButtonYes"});
+    }
+
+    /// Backs a veteran up, and moves to another device with a beginner on it.
+    void BackUpAndChangeDevice() {
+        Play({"server"});
+        Start();
+        Play({"given hero Ash", "given veteran", "given gems 4321"});
+        SaveToCloud();
+        Play({"covered ButtonSaveBackup", "until ButtonCloseBackupDataInfoDialog"});
+        restoreID = player.Read("TextBackupDataInfoRestoreID");
+        password = player.Read("TextBackupDataInfoRestorePassword");
+        ownerID = session.Game().ConfigManager().UserID;
+        backedUp = SavedRecord();
+
+        Play({"folder other"});
+        Start();
+        Play({"given hero Bea", "given item 1000000 7"});
+    }
+
+    /// Leaves the message that the attempt ends with on the screen.
+    void Restore(const std::string& withPassword) {
+        Start();
+        Play({"tap ButtonRestoreData", "tap ButtonGoToRestore", "tap InputFieldRestoreID", "type " + restoreID});
+        Play({"tap InputFieldRestorePassword", "type " + withPassword, "tap ButtonRestoreGameData", "tap ButtonYes"});
+        Play({"covered ButtonRestoreGameData", "until Dialog_1_Base/ImageDialog/ButtonClose"});
+    }
+
+    /// All that the wallet and the slots hold after a restart.
+    std::string SavedRecord() {
+        session.Kill();
+        Start();
+        return Cipher().Decode(session.Game().MakeBackupData());
+    }
+
+    const TextCipher& Cipher() { return session.GetWorld().Get<TextCipher>(); }
+
+    std::string restoreID, password, ownerID, backedUp;
+};
+
+TEST_F(CloudBackup, MovesTheWholeSaveToAnotherDevice) {
+    BackUpAndChangeDevice();
+    Play({"server hours 24"});
+    Restore(password);
+    Play({"expect TextMessage has been restored", "tap ButtonClose", "absent DialogRestore", "answered"});
+    EXPECT_EQ(SavedRecord(), backedUp);
+    EXPECT_EQ(session.Game().ConfigManager().UserID, ownerID);
+
+    Play({"tap ButtonRestoreData", "tap ButtonGoToCloudBackup", "answered"});
+    Play({"expect TextCloudDataMakeDate 2025/03/05 12:00:00",
+          "expect TextCloudDataLastRestoreDate 2025/03/06 12:00:00"});
+}
+
+TEST_F(CloudBackup, RefusalsLeaveTheSaveAsItWas) {
+    BackUpAndChangeDevice();
+    const std::string own = SavedRecord();
+    Play({"tap ButtonRestoreData", "tap ButtonGoToRestore", "tap ButtonRestoreGameData",
+          "expect TextMessage enter both"});
+
+    const struct {
+        std::string server, password, message;
+    } cases[] = {{"hours 23", password, "24 hours"},
+                 {"hours 1", password + "0", "No backup has"},
+                 {"down", password, "could not be reached"}};
+    for (const auto& refusal : cases) {
+        Play({"server " + refusal.server, "restart"});
+        Restore(refusal.password);
+        Play({"expect TextMessage " + refusal.message});
+    }
+    Play({"server up"});
+    EXPECT_EQ(SavedRecord(), own);
+}
+
+TEST_F(CloudBackup, ADamagedRecordLeavesTheSaveAsItWas) {
+    BackUpAndChangeDevice();
+    Play({"server hours 24"});
+    const std::string own = SavedRecord(), ownID = session.Game().ConfigManager().UserID;
+    const auto changed = [&](const char* pattern, const char* replacement) {
+        return Cipher().Encode(std::regex_replace(backedUp, std::regex(pattern), replacement));
+    };
+    const std::string records[] = {"not a cipher text", changed("4321", "43:21"), changed("P_K_CHA_ID", "P_K_LOST"),
+                                   changed("(P_K_PL_STR_0):[0-9]+", "$1:9999"), changed("4321", "-1")};
+    for (const std::string& record : records) {
+        session.Server().Lock()->backups.at(0).gameData = record;
+        Restore(password);
+        Play({"expect TextMessage could not be restored"});
+        EXPECT_EQ(SavedRecord(), own);
+        EXPECT_EQ(session.Game().ConfigManager().UserID, ownID);
+    }
+    EXPECT_EQ(session.Server().Lock()->backups.at(0).restoreCount, 0);
+}
+
+TEST_F(CloudBackup, RegistersAUserFirstWhenThereIsNone) {
+    Play({"server down"});
+    Start();
+    SaveToCloud();
+    Play({"until Dialog_1_Base/ImageDialog/ButtonClose", "expect TextMessage could not be registered",
+          "tap ButtonClose"});
+    Play({"expect TextCloudDataMakeDate Connecting", "server up", "tap ButtonSaveBackup", "tap ButtonYes"});
+    Play({"until ButtonCloseBackupDataInfoDialog"});
+    EXPECT_EQ(session.Server().Lock()->backups.at(0).userID, session.Game().ConfigManager().UserID);
+    EXPECT_NE(session.Game().ConfigManager().UserID, "");
+}
+
+}  // namespace
+}  // namespace playtest
