@@ -35,9 +35,10 @@ std::string EnemyCharacter::EtcInfo() const {
         const BadStatusEffectInfo& effect = weapon.BadStatusEffectInfo;
         if (effect.BadStatusType != Poison && effect.BadStatusType != Darkness && effect.BadStatusType != Stun)
             continue;
-        attacks.push_back(
+        const std::string attack =
             context->texts.Format(KEY::CAPTION_BAD_STATUS_ATTACK_DESCRIPTION,
-                                  {{CO::MSG_REPLACE_KEY_STRING, effect.GetBadStatusName(context->texts)}}));
+                                  {{CO::MSG_REPLACE_KEY_STRING, effect.GetBadStatusName(context->texts)}});
+        if (std::ranges::count(attacks, attack) == 0) attacks.push_back(attack);
     }
     return fmt::format("{}", fmt::join(attacks, " / "));
 }

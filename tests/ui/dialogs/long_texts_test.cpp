@@ -30,7 +30,6 @@ TEST_P(LongTexts, EverySkillAndMonsterFitsItsPage) {
     Play({"tap ButtonClose", "tap ButtonMonsterBook", "tap ButtonEnemyIcon_0"});
     GameObject& page = player.Require("DialogEnemyInfo");
     for (const auto& enemy : Hero().EnemyCharacterManager.Items) {
-        if (enemy->IsBoss) continue;
         page.Require<MonsterPage>().Show(*enemy);
         ExpectAllFit(page);
     }
