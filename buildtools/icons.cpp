@@ -26,8 +26,8 @@ void CaptureScene(const std::string& scene) {
 
     auto* tool = world.FindComponent<IconMake>();
     if (error.empty() && !tool) error = "it has no icon tool";
-    if (error.empty())
-        for (const TaskHandle run = tool->StartTask(tool->CaptureAll()); run.IsRunning();) world.Tick(FRAME_SECONDS);
+    if (error.empty()) tool->CaptureAll();
+    while (error.empty() && tool->IsCapturing()) world.Tick(FRAME_SECONDS);
     if (!error.empty()) throw std::runtime_error(scene + ": " + error);
 }
 

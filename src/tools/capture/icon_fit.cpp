@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/highlight.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/renderer.h"
@@ -24,12 +25,14 @@ void IconFit::Describe(Fields& fields) {
 
 void IconFit::OnEnable() {
     Drawable::OnEnable();
-    isFitted = false;
+    fittedTo.reset();
+    // Smoke and sparks would be cut off by the edge of the picture.
+    for (ParticleSystem* particles : Object().GetAllInChildren<ParticleSystem>()) particles->SetEnabled(false);
 }
 
 void IconFit::Prepare() {
     const Camera* camera = GetWorld().Get<Renderer>().MainCamera();
-    if (!camera || std::exchange(isFitted, true)) return;
+    if (!camera || std::exchange(fittedTo, camera->viewport) == camera->viewport) return;
     const Transform& eye = camera->GetTransform();
     const Bounds seen = Measure(glm::inverse(eye.Matrix()));
     if (seen.IsEmpty()) return;
@@ -65,7 +68,8 @@ Bounds IconFit::Measure(const Mat4& worldToEye) const {
 
 void IconFit::Outline(float worldWidth) const {
     for (Highlight* highlight : Object().GetAllInChildren<Highlight>()) {
-        highlight->outlineWidth = worldWidth / highlight->GetTransform().Scale().y;
+        const Vec3 scale = highlight->GetTransform().Scale();
+        highlight->outlineWidth = worldWidth / std::min(scale.x, scale.y);
         highlight->outlineColor = INK;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/bounds.h"
 #include "engine/render/drawable.h"
 #include "foundation/prelude.h"
@@ -7,7 +9,7 @@
 namespace zorvi {
 
 /// Moves and scales its object so that the models below it fill the square that the main, orthographic camera sees.
-/// It measures them as they are posed in the first frame drawn after it is enabled.
+/// It measures them as they are posed in the first frame drawn after it is enabled, and again when the camera's viewport changes, as it does for a capture.
 class IconFit : public Drawable {
 public:
     void Describe(Fields& fields) override;
@@ -22,10 +24,11 @@ private:
 
     // Both are shares of the square's side.
     float fill = 0.9f;
-    float outline = 0.016f;
+    float outline = 0.02f;
     /// Rests on the lower margin instead of floating in the middle.
     bool stands = false;
-    bool isFitted = false;
+    /// The camera's viewport when it was last fitted.
+    std::optional<Vec4> fittedTo;
 };
 
 }  // namespace zorvi

@@ -1,7 +1,6 @@
 #include "tools/capture/icon_make.h"
 
 #include "engine/scene/fields.h"
-#include "foundation/util/scene_helpers.h"
 
 namespace zorvi {
 namespace {
@@ -37,9 +36,8 @@ Framing FramingOf(std::string_view id) {
 }  // namespace
 
 void IconMake::Describe(Fields& fields) {
-    ToolBehaviour::Describe(fields);
-    FIELDS(fields, outputFolder, pictureSize, ConfirmTargetObjectRoot, confirmTargetObjectIndex, IsLoadLastIndex);
-    BIND(fields, PicGuide);
+    CaptureTool::Describe(fields);
+    FIELDS(fields, ConfirmTargetObjectRoot, confirmTargetObjectIndex, IsLoadLastIndex);
 }
 
 void IconMake::OnStart() {
@@ -48,30 +46,22 @@ void IconMake::OnStart() {
 }
 
 void IconMake::OnUpdate() {
-    // Another model, or a second run, would be saved under the wrong name or with the guide in the picture.
-    if (capture.IsRunning()) return;
+    // Another model would be saved under this one's name.
+    if (IsCapturing()) return;
     if (WasPressed(Key::Digit1))
         Show(confirmTargetObjectIndex + 1);
     else if (WasPressed(Key::Digit2))
         Show(confirmTargetObjectIndex - 1);
     else if (WasPressed(Key::Space))
-        capture = StartTask(Capture());
+        Capture();
 }
 
-Task IconMake::CaptureAll() {
-    PicGuide->SetActive(false);
+Task IconMake::SaveAll() {
     for (int index = 0; index < std::ssize(confirmTargetObjectList); ++index) {
         Show(index);
         co_await Seconds(SETTLING_SECONDS);
-        co_await Save();
+        co_await Save(CurrentId());
     }
-    PicGuide->SetActive(true);
-}
-
-Task IconMake::CaptureCurrent() {
-    PicGuide->SetActive(false);
-    co_await Save();
-    PicGuide->SetActive(true);
 }
 
 void IconMake::Show(int index) {
@@ -81,16 +71,6 @@ void IconMake::Show(int index) {
              confirmTargetObjectList.size());
     StoreIndex(saveKey, confirmTargetObjectIndex);
     Frame(CurrentId());
-}
-
-Task IconMake::Save() {
-    try {
-        const std::filesystem::path file = PrepareFolder(outputFolder) / (CurrentId() + ".png");
-        co_await ZorviUtil::CaptureWithAlpha(GetWorld(), file, glm::ivec2(pictureSize));
-    } catch (const std::exception&) {
-        PicGuide->SetActive(true);
-        throw;
-    }
 }
 
 std::string IconMake::CurrentId() const {

@@ -68,11 +68,7 @@ void ToolBehaviour::StoreFlag(std::string_view key, bool flag) const {
 
 void ToolBehaviour::Announce(std::string_view name, int index, size_t count) const {
     ZorviUtil::DebugMessage(name);
-    SetCaption(fmt::format("{}   {} / {}", name, index + 1, count));
-}
-
-void ToolBehaviour::SetCaption(std::string caption) const {
-    textCaption->SetText(std::move(caption));
+    textCaption->SetText(fmt::format("{}   {} / {}", name, index + 1, count));
 }
 
 int ToolBehaviour::TurnOver(int index, size_t count) {
@@ -91,12 +87,6 @@ ToolBehaviour::ObjectList ToolBehaviour::ChildrenOf(const ObjectList& roots) {
 
 void ToolBehaviour::ShowOnly(const ObjectList& objects, int index) {
     for (int place = 0; GameObject * object : objects) object->SetActive(place++ == index);
-}
-
-std::filesystem::path ToolBehaviour::PrepareFolder(const std::filesystem::path& folder) {
-    const std::filesystem::path resolved = (InstallFolder() / "../.." / folder).lexically_normal();
-    std::filesystem::create_directories(resolved);
-    return resolved;
 }
 
 }  // namespace zorvi

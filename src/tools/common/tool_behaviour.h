@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -39,14 +38,11 @@ protected:
 
     /// Names what is shown, on the screen and in the debug log.
     void Announce(std::string_view name, int index, size_t count) const;
-    void SetCaption(std::string caption) const;
 
     /// Before the first comes the last, and past the last the first. Throws for an empty list.
     static int TurnOver(int index, size_t count);
     static ObjectList ChildrenOf(const ObjectList& roots);
     static void ShowOnly(const ObjectList& objects, int index);
-    /// Creates `folder` if need be. A relative one lies in the checkout that the program was built in.
-    static std::filesystem::path PrepareFolder(const std::filesystem::path& folder);
 
 private:
     Ref<Text> textCaption;

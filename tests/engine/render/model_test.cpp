@@ -48,6 +48,14 @@ glm::ivec4 ColorOf(const MeshVertex& vertex) {
     return vertex.color;
 }
 
+TEST_F(ModelTest, AShapeThatWaitsToBeEnlargedHasNoOutline) {
+    const auto outwardAt = [&](const char* scale) {
+        return Shapes(fmt::format(R"(<Bone name="Orb" scale="{}"><Box size="1"/></Bone>)", scale)).vertices[0].outward;
+    };
+    EXPECT_EQ(outwardAt(".01"), MeshVertex::Direction(0));
+    EXPECT_NE(outwardAt(".2"), MeshVertex::Direction(0));
+}
+
 TEST_F(ModelTest, SolidsAreClosedAndFaceOutwards) {
     const struct {
         const char* shape;

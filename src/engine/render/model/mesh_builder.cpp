@@ -9,6 +9,8 @@ namespace {
 
 /// Faces whose normal rises this much take the `top` colour.
 constexpr float TOP_SLOPE = 0.6f;
+/// A shape shrunk below this waits for a clip to enlarge it. An outline would show as a dot, and then grow with it.
+constexpr float TUCKED_AWAY_SCALE = 0.05f;
 
 /// Each point's place, from 0 to 1, in the gradient.
 std::vector<float> GradientPlaces(const Solid& solid, Gradient gradient) {
@@ -60,6 +62,7 @@ private:
             mesh.bones[bone].bounds.Include(point);
         }
         if (glm::determinant(glm::mat3(matrix)) < 0) solid.Reverse();
+        isTuckedAway = glm::length(Vec3(matrix * Vec4(1, 1, 1, 0))) < TUCKED_AWAY_SCALE;
         outwards.assign(solid.points.size(), Vec3(0));
         for (const Solid::Face& face : solid.faces) {
             const Vec3 normal = Normalized(solid.Normal(face) * 1e3f);
@@ -76,7 +79,7 @@ private:
             const Vec3 outward = outwards[point] * side;
             mesh.vertices.push_back({solid.points[point], MeshVertex::Pack(finish.smooth ? outward : normal),
                                      static_cast<int8_t>(bone), ToBytes(Premultiplied(color, blend)),
-                                     MeshVertex::Pack(outward),
+                                     isTuckedAway ? MeshVertex::Direction(0) : MeshVertex::Pack(outward),
                                      static_cast<int8_t>(Clamp01(finish.glow) * MeshVertex::UNIT)});
         }
         std::vector<uint32_t>& indices = blend == Blend::Opaque ? mesh.opaque : mesh.translucent;
@@ -102,6 +105,7 @@ private:
     std::vector<Color> colors{WHITE};
     std::vector<Color> topColors;
     Blend blend;
+    bool isTuckedAway = false;
 };
 
 }  // namespace

@@ -55,10 +55,7 @@ void SelectDungeonDialogManager::SetUp() {
     DepartureDialogManager::SetUp();
     for (int card = 0; card < std::ssize(buttonDungeonArray); ++card) {
         const std::string path = PICTURE_FOLDER + Dungeons().GetDungeonInfo(TypeOfCard(card))->ID;
-        if (!Sprite::Exists(GetWorld().resources, path)) continue;
-        GameObject& picture = Part(*buttonDungeonArray[card], "ImagePicture");
-        picture.Require<Image>().SetSprite(path);
-        picture.SetActive(true);
+        Part(*buttonDungeonArray[card], "ImagePicture").Require<Image>().SetSprite(path);
     }
 }
 
