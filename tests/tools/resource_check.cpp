@@ -11,7 +11,8 @@ namespace zorvi {
 namespace {
 
 bool IsResourcePath(const std::string& text) {
-    constexpr std::array FOLDERS = {"Animators/", "Audio/", "DungeonThemes/", "Images/", "Materials/", "Models/", "Prefabs/"};
+    constexpr std::array FOLDERS = {"Animators/", "Audio/",  "DungeonThemes/", "Images/",
+                                    "Materials/", "Models/", "Prefabs/"};
     // What still holds a parameter is checked where that is filled in.
     return text.find('$') == std::string::npos &&
            std::ranges::any_of(FOLDERS, [&](const char* folder) { return text.starts_with(folder); });
@@ -69,6 +70,7 @@ void ResourceCheck::Follow(const Blueprint& blueprint) {
 }
 
 void ResourceCheck::Follow(const XmlNode& element) {
+    if (element.source.file) builtFiles.insert(*element.source.file);
     for (const XmlAttribute& attribute : element.attributes) {
         if (attribute.source.file) builtFiles.insert(*attribute.source.file);
         if (IsResourcePath(attribute.value)) Load(attribute.value);

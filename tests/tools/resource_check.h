@@ -26,7 +26,7 @@ private:
 
     World& world;
     std::set<std::string> loaded;
-    /// The files that have given a field to something built.
+    /// The files that have given a component or a field to something built.
     std::set<std::string> builtFiles;
 };
 
