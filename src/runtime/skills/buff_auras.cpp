@@ -3,7 +3,7 @@
 namespace zorvi {
 
 void BuffAuras::OnUpdate() {
-    const bool isShown = hero->IsInDungeonPlayerCharacter && hero->IsAlive();
+    const bool isShown = hero && hero->IsInDungeonPlayerCharacter && hero->IsAlive();
     for (GameObject* aura : Object().Children())
         aura->SetActive(isShown && hero->PlayerCharacter->BuffManager.Find(aura->Name()));
 }
