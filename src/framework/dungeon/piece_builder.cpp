@@ -12,8 +12,8 @@ namespace {
 
 /// The straight part of a solid piece's collider: from the ground to above any shot.
 constexpr float SOLID_HEIGHT = 2.5f;
-/// Two cells: the view is hardly four wide, and larger chunks would mostly lie outside it.
-constexpr float CHUNK_SIZE = 6;
+/// Three cells. Smaller chunks take too many draw calls, and larger ones lie mostly outside the view.
+constexpr float CHUNK_SIZE = 9;
 
 }  // namespace
 
