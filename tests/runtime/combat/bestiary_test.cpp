@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/animation/animator.h"
+#include "framework/ai/brain.h"
 #include "support/combat_stage.h"
 
 namespace support {
@@ -20,7 +23,11 @@ struct Bestiary : testing::Test, CombatStage {
         weapon.UsePercent = 100;
         const std::shared_ptr<EnemyCharacter> record = row.Clone();
         record->EnemyWeaponInfoManager.Items = {weapon};
-        GameObject& body = Instantiate(row.GetCharacterTemplatePath());
+        return SpawnNearHero(record);
+    }
+
+    ZorviCharacter& SpawnNearHero(const std::shared_ptr<EnemyCharacter>& record) {
+        GameObject& body = Instantiate(record->GetCharacterTemplatePath());
         body.transform.SetPosition(PositionOf(*hero) + FORWARD * 6.0f);
         ZorviCharacter& enemy = body.Require<ZorviCharacter>();
         enemy.InitEnemyCharacter(
@@ -53,6 +60,36 @@ TEST_F(Bestiary, EveryEnemyWindsUpAndLandsEachOfItsAttacksAndDies) {
             EXPECT_TRUE(Shows(enemy, "Die"));
             RunSeconds(2);
         }
+    }
+}
+
+TEST_F(Bestiary, EveryBossGoesRoundItsBrainAndChangesWeapon) {
+    for (const auto& row : Game().EnemyCharacterManagerMaster().Items) {
+        if (!row->IsBoss) continue;
+        SCOPED_TRACE(row->CharacterID);
+        ZorviCharacter& boss = SpawnNearHero(row->Clone());
+        const Brain& brain = *boss.Object().GetInChildren<Brain>();
+        std::set<std::string> weaponsHeld;
+        const auto reaches = [&](bool start) {
+            return RunUntil(
+                [&] {
+                    if (const Weapon* held = boss.HandleWeapon().CurrentWeapon()) weaponsHeld.insert(held->weaponID);
+                    return (brain.StateName() == "Start") == start;
+                },
+                30);
+        };
+
+        hitsOnHero = 0;
+        for (int round = 0; round < 8; ++round) {
+            ASSERT_TRUE(reaches(true) && reaches(false)) << "stuck in " << brain.StateName();
+            hero->StatusManager().FullRecovery();
+        }
+        EXPECT_GT(hitsOnHero, 4);
+        EXPECT_GT(weaponsHeld.size(), 1u);
+        printf("RATE %s %d hits at %.1f\n", row->CharacterID.c_str(), hitsOnHero, time.now);
+
+        Strike(*hero, boss, 10'000'000);
+        RunSeconds(3);
     }
 }
 
