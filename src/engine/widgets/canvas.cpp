@@ -14,6 +14,11 @@ Vec2 Straightened(Vec2 axis) {
     return axis * glm::step(Vec2(0.01f * glm::length(axis)), glm::abs(axis));
 }
 
+SafeArea SafeAreaOf(World& world) {
+    const auto* device = world.TryGet<Device>();
+    return device ? device->GetSafeArea() : SafeArea{};
+}
+
 }  // namespace
 
 float Canvas::ScaleFactorFor(Vec2 screenSize) {
@@ -21,7 +26,7 @@ float Canvas::ScaleFactorFor(Vec2 screenSize) {
 }
 
 void Canvas::Describe(Fields& fields) {
-    FIELDS(fields, space);
+    FIELDS(fields, space, headroom);
     fields.Read("order", sortingOrder);
 }
 
@@ -43,8 +48,7 @@ float Canvas::ScaleFactor() const {
 }
 
 Edges Canvas::UnsafeEdges() const {
-    const auto* device = GetWorld().TryGet<Device>();
-    const SafeArea safe = device ? device->GetSafeArea() : SafeArea{};
+    const SafeArea safe = SafeAreaOf(GetWorld());
     const Vec2 screen = GetWorld().screenSize / ScaleFactor();
     const Vec2 bars = (screen - Locate().rect.Size()) * 0.5f;
     const Vec2 low = glm::max(safe.min * screen - bars, 0.0f), high = glm::max((1.0f - safe.max) * screen - bars, 0.0f);
@@ -70,6 +74,8 @@ std::optional<RectTransform::Location> Canvas::Project(const View& view) const {
         const Vec3 scale = GetTransform().LocalScale() * ScaleFactorFor(viewport);
         toScreen.x *= scale.x;
         toScreen.y *= scale.y;
+        const float ceiling = SafeAreaOf(GetWorld()).max.y * viewport.y - headroom * ScaleFactorFor(viewport);
+        if (headroom > 0) toScreen.origin.y = std::min(toScreen.origin.y, std::round(ceiling));
     } else {
         const auto seen = [&](Vec4 axis) {
             return Straightened(Vec2(view.projection * (view.worldToEye * axis)) / origin.w * 0.5f * viewport);

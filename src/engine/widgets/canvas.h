@@ -34,6 +34,8 @@ public:
     CanvasSpace space = CanvasSpace::Screen;
     /// Higher ones are drawn later. Of equal screen canvases the one shown last is on top.
     int sortingOrder = 0;
+    /// A pinned canvas comes no nearer than this to the top of the safe area. At 0 it may leave the screen.
+    float headroom = 0;
 
     float ScaleFactor() const;
     /// How far notches and system bars reach into a screen canvas, in its units.

@@ -84,12 +84,14 @@ TEST_F(WidgetDrawing, BarsInTheWorldFollowTheirObjectsInOneDraw) {
           </Canvas>
         </Repeat>
         <Canvas name="Sign" space="World" size="4 2" scale="0.5" position="-3 0 0"><Image color="#0000FF"/></Canvas>
+        <Canvas name="Held" space="Pinned" headroom="300" size="100 20" position="-2 50 0"><Image color="#00FF00"/></Canvas>
       </Template>)");
     Draw();
     EXPECT_EQ(ColorAt(240, -800), 0xFF0000);
     EXPECT_EQ(ColorAt(240, -780), 0);
     EXPECT_EQ(ColorAt(-390, 40), 0x0000FF);
     EXPECT_EQ(ColorAt(-410, 40), 0);
+    EXPECT_EQ(ColorAt(-200, 660), 0x00FF00);
     EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 

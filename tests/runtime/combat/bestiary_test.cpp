@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
 #include "framework/ai/brain.h"
@@ -86,7 +86,6 @@ TEST_F(Bestiary, EveryBossGoesRoundItsBrainAndChangesWeapon) {
         }
         EXPECT_GT(hitsOnHero, 4);
         EXPECT_GT(weaponsHeld.size(), 1u);
-        printf("RATE %s %d hits at %.1f\n", row->CharacterID.c_str(), hitsOnHero, time.now);
 
         Strike(*hero, boss, 10'000'000);
         RunSeconds(3);
