@@ -22,6 +22,20 @@ void Wait(Session& session, float seconds) {
     }
 }
 
+void Shoot(World& world, const std::string& file) {
+    world.Get<Renderer>().Capture(world.screenSize).SavePng(file);
+}
+
+void Film(Session& session, float interval, const std::string& prefix) {
+    const long period = std::max(1L, std::lround(interval / Session::FRAME));
+    session.afterFrame = [&session, period, prefix, frame = 0L]() mutable {
+        const long left = (period - ++frame % period) % period;
+        if (static_cast<float>(left) * Session::FRAME < REHEARSED_SECONDS)
+            session.GetWorld().Get<Renderer>().Rehearse();
+        if (left == 0) Shoot(session.GetWorld(), fmt::format("{}{:03}.png", prefix, frame / period));
+    };
+}
+
 Key KeyNamed(const std::string& name) {
     for (const Key key : EnumValues<Key>())
         for (const std::string& spelling : {name, "Digit" + name})
@@ -118,9 +132,10 @@ void AddPlayerCommands(Script& script) {
         RequireTextsFit(script.player);
         RequireButtonsClearOfNotch(script);
     };
-    script.commands["shot"] = [&](Arguments& words) {
-        World& world = script.session.GetWorld();
-        world.Get<Renderer>().Capture(world.screenSize).SavePng(words.Rest());
+    script.commands["shot"] = [&](Arguments& words) { Shoot(script.session.GetWorld(), words.Rest()); };
+    script.commands["film"] = [&](Arguments& words) {
+        const auto interval = words.Next<float>();
+        Film(script.session, interval, words.Rest());
     };
 }
 

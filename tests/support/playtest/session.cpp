@@ -23,9 +23,9 @@ World& Session::GetWorld() {
 void Session::RunFrame() {
     constexpr std::chrono::microseconds LENGTH(1'000'000 / 60);
     if (GetWorld().Get<HttpClient>().IsBusy()) std::this_thread::sleep_for(LENGTH);
-    if (beforeFrame) beforeFrame();
     device.now += LENGTH;
     world->Tick(FRAME);
+    if (afterFrame) afterFrame();
     ThrowIfErred();
 }
 

@@ -44,8 +44,7 @@ public:
     Options options;
     support::FakeDevice device;
     ReleaseSettings release;
-    /// Called before each frame: where a bot moves its fingers.
-    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
     World& GetWorld();
     ZorviGameManager& Game() { return ZorviGameManager::Of(GetWorld()); }
