@@ -23,6 +23,8 @@ struct MeshDraw {
     Vec4 flash{0};
     Vec4 innerGlow{0, 0, 0, 1};
     Vec4 outline{0};
+    /// Unseen while its w is 0.
+    Vec4 silhouette{0};
     const Texture* texture = nullptr;
     /// Repeats for each unit, and offset.
     Vec4 textureMapping{1, 1, 0, 0};

@@ -8,7 +8,8 @@
 namespace engine {
 
 void Highlight::Describe(Fields& fields) {
-    FIELDS(fields, outlineWidth, outlineColor, innerGlow, innerGlowWidth, innerGlowColor, flashColor, flashSeconds);
+    FIELDS(fields, outlineWidth, outlineColor, silhouette, innerGlow, innerGlowWidth, innerGlowColor, flashColor,
+           flashSeconds);
 }
 
 void Highlight::Refresh() {
@@ -31,6 +32,7 @@ void Highlight::ApplyTo(MeshDraw& draw) const {
     draw.flash = {flashColor.Rgb(), flashColor.a * FlashStrength() * STRONGEST_FLASH};
     draw.innerGlow = {innerGlowColor.Rgb() * innerGlow, std::max(innerGlowWidth, 0.01f)};
     draw.outline = {outlineColor.Rgb(), outlineWidth};
+    draw.silhouette = silhouette.Rgba();
 }
 
 }  // namespace engine

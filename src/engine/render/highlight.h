@@ -15,6 +15,8 @@ public:
     /// In the model's units. An outline draws the model a second time: it is for the few, not for a crowd.
     float outlineWidth = 0;
     Color outlineColor = Color::FromRgb(0x17121F);
+    /// If set, its shape shows in this colour through nearer bodies. That draws the model once more.
+    Color silhouette{0, 0, 0, 0};
     /// The strength of a light on the model's edges, and how far in it reaches; 1 is ordinary for both.
     float innerGlow = 0;
     float innerGlowWidth = 1;

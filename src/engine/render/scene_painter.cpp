@@ -10,6 +10,7 @@ using enum DrawState::Cull;
 
 constexpr DrawState SOLID{false, TestAndWrite, Back};
 constexpr DrawState HULL{false, TestAndWrite, Front};
+constexpr DrawState SILHOUETTE{false, Hidden, Back};
 constexpr DrawState FADING{true, TestAndWrite, Back};
 constexpr DrawState TRANSLUCENT{true, Test, Back};
 
@@ -30,12 +31,20 @@ void ScenePainter::Paint(DrawList& list, const Texture& sprites, DrawStats& stat
 void ScenePainter::PaintSolid(const DrawList& list, DrawStats& stats) {
     for (const MeshDraw& draw : list.meshes) {
         if (draw.blend != Blend::Opaque || draw.mesh->opaque.empty()) continue;
+        if (draw.silhouette.w > 0) PaintSilhouette(list, draw, stats);
         Dress(MeshShader::KindFor(draw), SOLID, list, draw);
         draw.mesh->DrawOpaque(stats);
         if (draw.outline.w <= 0) continue;
         Dress(MeshShader::Kind::Outline, HULL, list, draw);
         draw.mesh->DrawOpaque(stats);
     }
+}
+
+/// Only nearer bodies have been drawn so far, so it shows through those and not through itself or the scenery.
+void ScenePainter::PaintSilhouette(const DrawList& list, MeshDraw draw, DrawStats& stats) {
+    draw.outline = {Vec3(draw.silhouette), 0};
+    Dress(MeshShader::Kind::Outline, SILHOUETTE, list, draw);
+    draw.mesh->DrawOpaque(stats);
 }
 
 void ScenePainter::PaintTranslucent(const DrawList& list, DrawStats& stats) {

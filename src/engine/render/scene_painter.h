@@ -19,6 +19,7 @@ private:
     };
 
     void PaintSolid(const DrawList& list, DrawStats& stats);
+    void PaintSilhouette(const DrawList& list, MeshDraw draw, DrawStats& stats);
     void PaintTranslucent(const DrawList& list, DrawStats& stats);
     void Dress(MeshShader::Kind kind, DrawState state, const DrawList& list, const MeshDraw& draw);
 

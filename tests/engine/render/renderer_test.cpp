@@ -167,6 +167,14 @@ TEST_F(RendererTest, AHighlightOutlinesAndFlashesWhileEnabled) {
     EXPECT_EQ(Seen(1.3f, 0), EMPTY);
 }
 
+TEST_F(RendererTest, ASilhouetteShowsOnlyThroughANearerBody) {
+    Place(R"(<Object name="Hero"><Highlight silhouette="#0F0"/><ModelRenderer model="Test#Cube"/></Object>
+             <ModelRenderer name="Giant" model="Test#Cube" position="1 3 0"/>)");
+    EXPECT_EQ(Seen(0.4f, 0), GREEN);
+    EXPECT_EQ(Seen(-0.4f, 0), RED);
+    EXPECT_EQ(Seen(1.3f, 0), RED);
+}
+
 TEST_F(RendererTest, StaticSceneryIsDrawnInCulledChunksThatTurnWithTheirRoot) {
     GameObject& root = Place(R"(<StaticBatch chunkSize="16"/>
         <ModelRenderer name="Prop" model="Test#Figure" static="true" position="-2 2 0"/>)");

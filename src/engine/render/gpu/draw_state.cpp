@@ -15,7 +15,7 @@ void DrawState::Apply() const {
     Switch(GL_BLEND, blend);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_DEPTH_TEST, depth != Depth::Off);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(depth == Depth::Hidden ? GL_GREATER : GL_LEQUAL);
     glDepthMask(depth == Depth::TestAndWrite);
     Switch(GL_CULL_FACE, cull != Cull::None);
     glFrontFace(GL_CW);  // Space is left-handed.

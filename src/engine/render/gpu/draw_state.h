@@ -8,7 +8,8 @@ namespace engine {
 
 /// The fixed-function switches of a draw. Whoever draws applies a whole state first and restores nothing.
 struct DrawState {
-    enum class Depth { Off, Test, TestAndWrite };
+    /// `Hidden` draws only behind what is there.
+    enum class Depth { Off, Test, TestAndWrite, Hidden };
     enum class Cull { None, Back, Front };
 
     /// Colours have their alpha multiplied in, so colour with zero alpha adds light.
