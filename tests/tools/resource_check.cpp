@@ -42,7 +42,7 @@ void ResourceCheck::LoadTemplatesIn(std::string_view folder) {
             faults[path] = error.what();
         }
     }
-    for (const auto& [path, fault] : faults) EXPECT_TRUE(builtFiles.contains(path + ".xml")) << path << ": " << fault;
+    for (const auto& [path, fault] : faults) EXPECT_TRUE(built.contains(path)) << path << ": " << fault;
 }
 
 void ResourceCheck::LoadByKind(const std::string& path) {
@@ -65,16 +65,14 @@ void ResourceCheck::LoadByKind(const std::string& path) {
 }
 
 void ResourceCheck::Follow(const Blueprint& blueprint) {
+    built.insert(blueprint.templates.begin(), blueprint.templates.end());
     for (const Blueprint::Part& part : blueprint.components) Follow(part.element);
     for (const Blueprint& child : blueprint.children) Follow(child);
 }
 
 void ResourceCheck::Follow(const XmlNode& element) {
-    if (element.source.file) builtFiles.insert(*element.source.file);
-    for (const XmlAttribute& attribute : element.attributes) {
-        if (attribute.source.file) builtFiles.insert(*attribute.source.file);
+    for (const XmlAttribute& attribute : element.attributes)
         if (IsResourcePath(attribute.value)) Load(attribute.value);
-    }
     for (const XmlNode& child : element.children) Follow(child);
 }
 

@@ -26,8 +26,8 @@ private:
 
     World& world;
     std::set<std::string> loaded;
-    /// The files that have given a component or a field to something built.
-    std::set<std::string> builtFiles;
+    /// Templates, alone or as a base or a piece of another.
+    std::set<std::string> built;
 };
 
 }  // namespace zorvi

@@ -65,6 +65,7 @@ public:
         Blueprint object;
         object.name = path.substr(path.rfind('/') + 1);
         Inherit(object, root, "extends", arguments);
+        object.templates.emplace_back(path);
         Apply(object, root);
         --nesting;
         return object;

@@ -30,6 +30,8 @@ struct Blueprint {
     Vec3 scale{1};
     /// The descendant that receives the children which an instance or an heir adds; empty for this object.
     std::string slot;
+    /// The paths of the templates that this object is an instance of, its bases first.
+    std::vector<std::string> templates;
     std::vector<Part> components;
     std::vector<Blueprint> children;
 };
