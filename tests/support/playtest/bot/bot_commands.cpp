@@ -1,4 +1,4 @@
-#include "support/playtest/bot/floor_run.h"
+#include "support/playtest/bot/campaign.h"
 #include "support/playtest/script.h"
 
 namespace playtest {
@@ -20,6 +20,8 @@ void AddBotCommands(Script& script) {
     script.commands["bot"] = [&](Arguments& words) {
         const std::string task = words.Next();
         if (task == "floors") return PlayFloors(script, words.Next<int>());
+        if (task == "campaign")
+            return Campaign(script.session, Build::Named(words.NextOr<std::string>("melee")), script.output).Play();
         throw Failure(fmt::format("the bot cannot \"{}\"", task));
     };
 }

@@ -1,6 +1,7 @@
 #include "support/playtest/bot/tactics.h"
 
 #include "engine/physics/collider.h"
+#include "support/playtest/bot/appraisal.h"
 
 namespace playtest {
 namespace {
@@ -28,12 +29,6 @@ ElementType ElementOf(const SkillInfo& skill) {
 }
 
 }  // namespace
-
-int Restores(const ItemBase& item, StatusType what) {
-    if (item.IsEquipment()) return 0;
-    const auto change = std::ranges::find(item.BuffInfo.Items, what, &StatusChangeInfo::TargetStatusType);
-    return change == item.BuffInfo.Items.end() ? 0 : change->ChangeValueMin;
-}
 
 void Tactics::Recover() {
     if (!sight.hero.CanAct()) return;

@@ -5,9 +5,6 @@
 
 namespace playtest {
 
-/// What a potion gives of HP or SP; 0 for any other item.
-int Restores(const ItemBase& item, StatusType what);
-
 /// Fights with whatever the hero holds and has on its shortcuts.
 class Tactics {
 public:
