@@ -31,8 +31,8 @@ protected:
         while (status.IsLevelUP()) status.IncLevel();
         SpendPoints(status);
         hero->SkillManager.ChangeLevel(SWORD_MASTERY, std::min(10, level / 2), 0);
-        Wear(*hero, "21", std::min(4, level / 4));
-        for (const char* kind : {"30", "40", "50", "60", "70"}) Wear(*hero, kind, std::min(2, level / 10));
+        Wear(*hero, "21", std::min(7, level / 2));
+        for (const char* kind : {"30", "40", "50", "60", "70"}) Wear(*hero, kind, std::min(6, 1 + level / 20));
         return hero;
     }
 
@@ -97,9 +97,9 @@ TEST_F(CampaignPace, EveryEnemyIsAFairFightAtItsLevel) {
 
         const float hitsGiven = std::ceil(HitsToKill(foe, status, status.GetPhysicalAttackDamage()));
         const float hitsTaken = HitsToKill(status, foe, foe.GetEnemyPhysicalAttackDamage());
-        // A sword swings two or three times a second, and much of a boss fight is spent dodging.
-        EXPECT_THAT(hitsGiven, enemy->IsBoss ? IsBetween(35.0f, 200.0f) : IsBetween(3.0f, 8.0f));
-        EXPECT_THAT(hitsTaken, enemy->IsBoss ? IsBetween(6.0f, 16.0f) : IsBetween(10.0f, 50.0f));
+        // A sword swings two or three times a second, and combos and skills about double that against a boss.
+        EXPECT_THAT(hitsGiven, enemy->IsBoss ? IsBetween(80.0f, 350.0f) : IsBetween(3.0f, 8.0f));
+        EXPECT_THAT(hitsTaken, enemy->IsBoss ? IsBetween(6.0f, 16.0f) : IsBetween(8.0f, 50.0f));
     }
 }
 

@@ -7,10 +7,10 @@ namespace {
 void PlayFloors(Script& script, int count) {
     Random random(script.session.options.seed);
     for (int floor = 1; floor <= count; ++floor) {
-        FloorRun run(script.session, random);
-        if (!run.Play()) throw Failure(fmt::format("the hero died on the bot's floor {}", floor));
-        script.output << fmt::format("floor done seconds {:.0f} kills {} hits {} potions {}\n", run.tally.seconds,
-                                     run.tally.kills, run.tally.hits, run.tally.drinks);
+        const Tally tally = FloorRun(script.session, random).Play();
+        if (tally.deaths > 0) throw Failure(fmt::format("the hero died on the bot's floor {}", floor));
+        script.output << fmt::format("floor done seconds {:.0f} kills {} hits {} potions {}\n", tally.seconds,
+                                     tally.kills, tally.hits, tally.drinks);
     }
 }
 

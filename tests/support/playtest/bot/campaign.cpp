@@ -71,11 +71,13 @@ DungeonRecord Campaign::Clear(const DungeonInfo& dungeon, int number) {
             throw Failure(fmt::format("{} is a wall: {} deaths, at level {}", dungeon.NameWithLevel(), record.deaths,
                                       menus.Hero().StatusManager->Level));
         RunErrands();
+        if (dungeon.CompleteLevel == 0) ChangeElement(menus, dungeon);
+        record.gold = menus.Wallet().Gold;
+        record.gems = menus.Wallet().Gem;
         Depart(number - 1, ChooseStart(dungeon, menus.Wallet().Gem, record.deaths));
         Delve(dungeon, record);
     }
     record.level = menus.Hero().StatusManager->Level;
-    record.gold = menus.Wallet().Gold;
     record.seconds = static_cast<float>(session.GetWorld().time.now - start);
     return record;
 }
@@ -85,7 +87,7 @@ void Campaign::VisitArena() {
     menus.Tap("ButtonArena");
     menus.Tap("ButtonDeparture");
     int floors = 0;
-    while (floors < ARENA_FLOORS && PlayFloor()) ++floors;
+    while (floors < ARENA_FLOORS && PlayFloor().deaths == 0) ++floors;
     output << fmt::format("arena floors {} level {}\n", floors, menus.Hero().StatusManager->Level);
     if (floors == 0) throw Failure("the arena's first floor is a wall");
     floors == ARENA_FLOORS ? Retreat() : menus.Tap("ButtonBackToTop");
@@ -111,16 +113,11 @@ void Campaign::Depart(int card, int start) {
 void Campaign::Delve(const DungeonInfo& dungeon, DungeonRecord& record) {
     while (true) {
         const bool isBoss = dungeon.IsBossStage();
-        const std::optional<Tally> tally = PlayFloor();
-        if (!tally) {
-            ++record.deaths;
-            break;
-        }
-        if (isBoss) {
-            record.boss = *tally;
-            break;
-        }
-        record.floors += *tally;
+        const Tally tally = PlayFloor();
+        record.deaths += tally.deaths;
+        if (isBoss) record.boss = tally;
+        if (isBoss || tally.deaths > 0) break;
+        record.floors += tally;
         ++record.floorCount;
         if (menus.Hero().StatusManager->Level == 1) throw Failure("the first floor gave no level");
         if (ShouldRestock(dungeon)) return Retreat();
@@ -128,13 +125,12 @@ void Campaign::Delve(const DungeonInfo& dungeon, DungeonRecord& record) {
     menus.Tap("ButtonBackToTop");
 }
 
-std::optional<Tally> Campaign::PlayFloor() {
+Tally Campaign::PlayFloor() {
     if (!FloorSight(FloorRun::AwaitFloor(session)).NearestEnemyInSight(QUIET_DISTANCE)) {
         Grow(menus);
         DressUp(menus);
     }
-    FloorRun run(session, random);
-    return run.Play() ? std::optional(run.tally) : std::nullopt;
+    return FloorRun(session, random).Play();
 }
 
 // Only from a floor that it can come back to.

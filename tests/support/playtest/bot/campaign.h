@@ -27,7 +27,7 @@ private:
     void Depart(int card, int start);
     /// Floor after floor, until the clear, a death or the last potion sends the hero home.
     void Delve(const DungeonInfo& dungeon, DungeonRecord& record);
-    std::optional<Tally> PlayFloor();
+    Tally PlayFloor();
     bool ShouldRestock(const DungeonInfo& dungeon) const;
     void Retreat();
 

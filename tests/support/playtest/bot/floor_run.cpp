@@ -22,6 +22,7 @@ Tally& Tally::operator+=(const Tally& other) {
     kills += other.kills;
     hits += other.hits;
     drinks += other.drinks;
+    deaths += other.deaths;
     damageTaken += other.damageTaken;
     return *this;
 }
@@ -43,7 +44,7 @@ FloorRun::FloorRun(Session& session, Random& random)
     for (const ZorviCharacter* enemy : sight.enemies) enemyHP.push_back(enemy->StatusManager().HP());
 }
 
-bool FloorRun::Play() {
+Tally FloorRun::Play() {
     while (!level.IsChangingFloor() && sight.hero.IsAlive()) {
         Act();
         session.RunFrame();
@@ -52,7 +53,8 @@ bool FloorRun::Play() {
     }
     thumbs.Lift();
     tally.drinks = tactics.drinks;
-    return sight.hero.IsAlive();
+    tally.deaths = sight.hero.IsDead();
+    return tally;
 }
 
 void FloorRun::Act() {

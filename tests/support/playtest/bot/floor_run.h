@@ -13,7 +13,7 @@ struct Tally {
     float bossSeconds = 0;
     /// Of ordinary enemies, and the wounds they took.
     int kills = 0, hits = 0;
-    int drinks = 0;
+    int drinks = 0, deaths = 0;
     /// In full health bars.
     float damageTaken = 0;
 
@@ -29,10 +29,8 @@ public:
 
     FloorRun(Session& session, Random& random);
 
-    /// True once the hero is through the portal, false when it has died. Throws a Failure when it gets nowhere.
-    bool Play();
-
-    Tally tally;
+    /// Until the hero is through the portal or dead. Throws a Failure when it gets nowhere.
+    Tally Play();
 
 private:
     void Act();
@@ -50,6 +48,7 @@ private:
     Tactics tactics{sight, thumbs};
     Dodger dodger;
 
+    Tally tally;
     Ref<GameObject> goal;
     double goalChosenAt = 0;
     double lastProgressAt = sight.Now();

@@ -43,5 +43,7 @@ void ClaimQuests(Menus& menus);
 void Shop(Menus& menus);
 /// Refines its gear as far as is safe, and keeps `keptGems`.
 void Refine(Menus& menus, int keptGems);
+/// Gives the weapon in hand the element that a dungeon fears, when there are gold and crystals for it.
+void ChangeElement(Menus& menus, const DungeonInfo& dungeon);
 
 }  // namespace playtest

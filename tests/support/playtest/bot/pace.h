@@ -11,7 +11,9 @@ namespace playtest {
 struct DungeonRecord {
     /// From 1.
     int number = 0;
-    int level = 0, deaths = 0, gold = 0;
+    int level = 0, deaths = 0;
+    /// What the hero last set out with.
+    int gold = 0, gems = 0;
     /// All the time spent, in the town too.
     float seconds = 0;
     /// Of the ordinary floors that were finished, and how many they were.

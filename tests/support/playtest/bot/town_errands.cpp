@@ -13,7 +13,7 @@ constexpr int FIRST_POTIONS = 10;
 /// A potion that restores more of the maximum than this would be wasted.
 constexpr float MOST_RESTORED = 0.7f;
 /// Gear is bought when it promises this much more than what is owned.
-constexpr float WORTH_BUYING = 1.12f;
+constexpr float WORTH_BUYING = 1.03f;
 
 ItemPtr Favourite(const Menus& menus, ItemGenreType genre) {
     return BestGear(menus.Hero().ItemManager, genre, menus.Hero(), menus.build, Promise);
@@ -74,6 +74,18 @@ void BuyPotions(Menus& menus, StatusType what, int count) {
     BuyUpTo(menus, **std::find_if_not(offers.begin(), offers.end() - 1, isWasteful), count);
 }
 
+/// The element whose blows do most harm over a whole dungeon.
+ElementType BestElement(const PlayerCharacter& hero, const DungeonInfo& dungeon) {
+    return std::ranges::max(EnumValues<ElementType>(), {}, [&](ElementType element) {
+        float harm = 0;
+        for (int floor = 1; floor <= dungeon.MaxLevel; ++floor)
+            for (const auto& [id, count] : dungeon.EnemyPlacementInfoManager->GetEnemyPlacementInfoList(floor))
+                harm += count * StatusManager::GetDamageFixRateForElementCompatibility(
+                                    element, hero.EnemyCharacterManager.GetEnemy(id)->StatusManager->ElementType);
+        return harm;
+    });
+}
+
 }  // namespace
 
 void ClaimQuests(Menus& menus) {
@@ -117,6 +129,24 @@ void Refine(Menus& menus, int keptGems) {
         menus.Close();
         menus.Close();
     }
+}
+
+void ChangeElement(Menus& menus, const DungeonInfo& dungeon) {
+    const PlayerCharacter& hero = menus.Hero();
+    const ItemWeapon& weapon = *hero.EquipManager.Weapon;
+    ElementType element = BestElement(hero, dungeon);
+    if (weapon.ElementType == element || weapon.ItemWeaponType == ItemWeaponType::Staff) return;
+    if (hero.ItemManager.GetHasCrystalItemCount(element) < weapon.ElementChangeCrystalCount())
+        element = ElementType::None;
+    if (weapon.ElementType == element || menus.Wallet().Gold < weapon.ElementChangePrice()) return;
+    menus.Tap("ButtonBlacksmith");
+    menus.Tap("ButtonChangeElement");
+    menus.Pick(weapon);
+    menus.Tap(fmt::format("ButtonElement{}", EnumName(element)));
+    menus.Tap("ButtonChangeElement");
+    menus.Tap("ButtonYes");
+    menus.Close();
+    menus.Close();
 }
 
 }  // namespace playtest
