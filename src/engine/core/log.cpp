@@ -9,14 +9,20 @@ namespace {
 
 bool logEnabled = true;
 
+// A log that cannot be written, as on a full disk, must not break off the code that reports the trouble.
+void Write(std::string_view prefix, std::string_view line) {
+    const std::string text = fmt::format("{}{}\n", prefix, line);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 }  // namespace
 
 void LogInfo(std::string_view line) {
-    if (logEnabled) fmt::print(stderr, "{}\n", line);
+    if (logEnabled) Write("", line);
 }
 
 void LogError(std::string_view line) {
-    fmt::print(stderr, "error: {}\n", line);
+    Write("error: ", line);
 }
 
 void SetLogEnabled(bool enabled) {
