@@ -2,6 +2,8 @@
 
 #include "framework/camera/follow_camera.h"
 #include "framework/components.h"
+#include "framework/feedback/effect_pools.h"
+#include "framework/feedback/floating_text.h"
 #include "framework/health/hit_volume.h"
 #include "framework/input/move_input.h"
 #include "support/test_world.h"
@@ -45,6 +47,21 @@ TEST_F(ActionKit, AVolumeHitsOnceUnlessItIsToldToRepeat) {
         health.Object().Destroy();
         RunFrames();
     }
+}
+
+TEST_F(ActionKit, ANewNumberPushesUpOnlyThoseItWouldCover) {
+    const auto show = [&](Vec3 position) -> const Transform& {
+        GameObject& number = *SpawnEffect(*this, "Prefabs/Kit/FloatingText", {position}, 0);
+        number.Require<FloatingText>().Show("7", WHITE, 1);
+        return number.Children().front()->transform;
+    };
+    const Transform &first = show({0, 0, 0}), &apart = show({5, 0, 0}), &second = show({0, 0, 0}),
+                    &third = show({0.5f, 0, 0});
+    RunSeconds(0.3f);
+
+    EXPECT_GT(first.LocalPosition().y, second.LocalPosition().y + 40);
+    EXPECT_GT(second.LocalPosition().y, third.LocalPosition().y + 40);
+    EXPECT_FLOAT_EQ(apart.LocalPosition().y, third.LocalPosition().y);
 }
 
 TEST_F(ActionKit, AFastProjectileStopsAtItsFirstVictimUnlessItPierces) {
