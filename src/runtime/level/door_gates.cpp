@@ -17,11 +17,12 @@ Quat TurnTowards(Quat from, Quat to, float degrees) {
 void DoorGateManagerBase::MoveDoor(bool open) {
     isOpen = open;
     isMoving = true;
+    if (openEffect) openEffect->SetActive(open);
     AudioOf(*this).PlayRepeatSound(IsGateStone ? SoundType::GateOpenStone : SoundType::GateOpenMetal);
 }
 
 void DoorGateManagerBase::Describe(Fields& fields) {
-    FIELDS(fields, IsGateStone, MoveSpeed);
+    FIELDS(fields, IsGateStone, MoveSpeed, openEffect);
 }
 
 void DoorGateManagerBase::OnUpdate() {

@@ -13,6 +13,8 @@ public:
     bool IsGateStone = false;
     /// Degrees a second for leaves, units a second for sliding parts.
     float MoveSpeed = 10;
+    /// Shown while the gate is open, if there is one.
+    Ref<GameObject> openEffect;
 
     void MoveDoor(bool isOpen);
     bool IsMoving() const { return isMoving; }
