@@ -26,19 +26,27 @@ void ZorviGameManager::Init() {
     World& world = GetWorld();
     clock = &world.Emplace<GameClock>([&world] { return world.time.sinceStart; });
     boxes = &world.Emplace<MessageBoxes>(world);
-    world.Emplace<zorvi::ConfigManager>(world.Get<EncryptedPrefs>(), world.Get<Device>(),
-                                        Guard([this](auto callback) { GenerateUserID(std::move(callback)); }));
+    auto& config = world.Emplace<zorvi::ConfigManager>(
+        world.Get<EncryptedPrefs>(), world.Get<Device>(),
+        Guard([this](auto callback) { Server(GetWorld()).GenerateUserID(Guard(std::move(callback))); }));
+    config.savePoint = Guard([this] { Save(SavePoint::Settings); });
     try {
         StartUp();
     } catch (const std::exception& error) {
         LogError(fmt::format("InitError: {}", error.what()));
         return ShowFatalErrorMessageBox("InitError", error.what());
     }
+    // Not before: a start that fails must neither register a user nor store one.
+    if (config.UserID.empty()) config.RegistUserID();
     TellIfRefused(data->SaveStart());
 }
 
 void ZorviGameManager::StartUp() {
     World& world = GetWorld();
+    // First, so that whatever fails next, the support mail names the user and the sound switches hold.
+    auto& config = world.Get<zorvi::ConfigManager>();
+    config.LoadStoredValues();
+
     TextManager& texts = world.Get<TextManager>();
     texts.Init(TextManager::GetSystemLanguage(world.Get<Device>()));
     Server(world).GetServerDateTime(Guard([this](DateTime now) { GetServerDateTimeResult(now); }));
@@ -46,20 +54,7 @@ void ZorviGameManager::StartUp() {
     const auto& context = world.Emplace<ModelContext>(ModelContext{texts, world.random, *clock});
     const auto themeExists = [&](const std::string& path) { return world.resources.Exists(path, ".xml"); };
     masters = &world.Emplace<MasterData>(context, world.Get<MasterTables>(), themeExists);
-    data = &world.Emplace<PlayerData>(*masters, world.Get<EncryptedPrefs>(), world.Get<zorvi::ConfigManager>());
-}
-
-void ZorviGameManager::GenerateUserID(std::function<void(const std::string&)> callback) {
-    Server(GetWorld()).GenerateUserID(Guard([this, callback = std::move(callback)](const std::string& userID) {
-        try {
-            callback(userID);
-        } catch (const StoreError&) {
-            // The settings have the id but could not store it. Make that a save point like any other, and let
-            // whoever waits for the registration go on.
-            Save(SavePoint::Settings);
-            callback(userID);
-        }
-    }));
+    data = &world.Emplace<PlayerData>(*masters, world.Get<EncryptedPrefs>(), config);
 }
 
 const MasterData& ZorviGameManager::Masters() const {

@@ -66,7 +66,6 @@ protected:
 
 private:
     void StartUp();
-    void GenerateUserID(std::function<void(const std::string&)> callback);
     PlayerData& Data() const;
     bool TellIfRefused(bool isSaved);
 

@@ -46,12 +46,13 @@ TEST(MasterTables, DropBlankLinesAndUnlessToldEmptyCells) {
 TEST(MasterTables, ABadCellIsNamed) {
     const MasterTables tables([](std::string_view) { return "first\nwater\t1.5,x\n"; });
     const TableRow& row = tables.Rows("Texts/t")[1];
-    EXPECT_EQ(row.Enum<ElementType>(0), ElementType::Water);
+    EXPECT_EQ(row.EnumAnyCase<ElementType>(0), ElementType::Water);
+    EXPECT_THROW(row.Enum<ElementType>(0), std::runtime_error);
     EXPECT_EQ(row.List(1, ',').Float(0), 1.5f);
     EXPECT_THAT([&] { row.Int(2); }, ThrowsMessage<std::runtime_error>(StrEq("Texts/t, row 2: cell 2 is missing")));
     EXPECT_THAT([&] { row.List(1, ',').Int(0); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cell 1: cell 0 (\"1.5\")")));
-    EXPECT_THROW(row.Enum<ItemWeaponType>(0), std::runtime_error);
+    EXPECT_THROW(row.EnumAnyCase<ItemWeaponType>(0), std::runtime_error);
 }
 
 TEST(MasterTables, TheBuildEnciphersEveryTableWithoutItsComments) {

@@ -1,3 +1,4 @@
+#include "foundation/consent/app_review_manager.h"
 #include "model/installation.h"
 
 namespace zorvi {
@@ -207,6 +208,17 @@ TEST_F(Saving, ARefusedSaveIsToldOnceAndLeavesThePreviousOneWhole) {
 
     Restart();
     ExpectTheSameGame();
+}
+
+TEST_F(Saving, AReviewRequestOnAFullDiskLetsTheTownOpen) {
+    Game().ConfigManager().BootCount = 3;
+    {
+        const support::FullDisk disk(0);
+        AppReviewManager::Instance(*run)->RequestAppReview();
+    }
+    EXPECT_THAT(Boxes(), SizeIs(1));
+    Game().Save(SavePoint::Town);
+    EXPECT_EQ(Prefs().LoadInt("P_K_BOOT_CNT", -1), 0);
 }
 
 TEST_F(Saving, TheNextSavePointOfAnyKindMakesUpForARefusedOne) {

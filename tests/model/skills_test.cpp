@@ -146,7 +146,9 @@ TEST_F(Skills, BerserkFollowsTheStatusWhileOtherBuffsRunAfterIt) {
     hero.BuffManager.AdvanceBuffActiveTime(20.5f);
 
     hero.EquipManager.EquipItem(Give(hero, ARMOR));
+    status.BadStatus = {BadStatusType::Stun};  // It passes, and must leave no trace in the buff.
     hero.EquipManager.EquipItem(Give(hero, AXE));
+    status.BadStatus.clear();
     EXPECT_EQ(status.ATKwithAddition(), 103 + 21);
     EXPECT_EQ(status.DEFwithAddition(), 0);
     EXPECT_EQ(status.FLEEwithAddition(), 70);

@@ -64,6 +64,7 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
     for (const auto& [damage, message] : cases) {
         SCOPED_TRACE(message);
         Installation phone;
+        phone.Game().ConfigManager().RestoreUserID("4711");
         phone.options.prepare = damage;
         phone.Restart();
         const std::string log = phone.folder.Read("prefs.db-wal");
@@ -81,7 +82,7 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
         EXPECT_EQ(box.title, "InitError");
         EXPECT_THAT(box.message, HasSubstr(message));
         box.onAccept("");
-        EXPECT_THAT(phone.run->device.openedUrls, testing::ElementsAre(HasSubstr("mailto:")));
+        EXPECT_THAT(phone.run->device.openedUrls, testing::ElementsAre(HasSubstr("UserID%20%20%20%3A%204711")));
     }
 }
 

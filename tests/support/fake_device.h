@@ -12,7 +12,7 @@ public:
     engine::Platform GetPlatform() const override { return platform; }
     std::string Model() const override { return "Test Phone"; }
     std::string OperatingSystem() const override { return "Test OS 1.0"; }
-    int AndroidApiLevel() const override { return androidApiLevel; }
+    int GetAndroidApiLevel() const override { return androidApiLevel; }
     engine::SystemLanguage Language() const override { return language; }
     engine::SafeArea GetSafeArea() const override { return safeArea; }
     bool IsInternetReachable() const override { return isReachable; }

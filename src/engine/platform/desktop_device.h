@@ -13,7 +13,7 @@ public:
     Platform GetPlatform() const override { return Platform::Desktop; }
     std::string Model() const override;
     std::string OperatingSystem() const override;
-    int AndroidApiLevel() const override { return 0; }
+    int GetAndroidApiLevel() const override { return 0; }
     SystemLanguage Language() const override;
     SafeArea GetSafeArea() const override { return {}; }
     /// A desktop does not say; a request finds out for itself.

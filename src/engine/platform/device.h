@@ -29,7 +29,7 @@ public:
     virtual std::string Model() const = 0;
     virtual std::string OperatingSystem() const = 0;
     /// 0 on anything but Android.
-    virtual int AndroidApiLevel() const = 0;
+    virtual int GetAndroidApiLevel() const = 0;
     virtual SystemLanguage Language() const = 0;
     virtual SafeArea GetSafeArea() const = 0;
     virtual bool IsInternetReachable() const = 0;

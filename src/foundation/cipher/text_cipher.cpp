@@ -75,7 +75,7 @@ TextCipher::TextCipher(std::string_view key, std::string_view iv)
 TextCipher::TextCipher(TextCipher&&) noexcept = default;
 TextCipher::~TextCipher() = default;
 
-TextCipher TextCipher::FromPassword(std::string_view password, std::string_view salt) {
+TextCipher TextCipher::GenerateKeyFromPassword(std::string_view password, std::string_view salt) {
     std::string stream(AES256_KEY_BYTES + BLOCK_BYTES, '\0');
     if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), Length(password), Bytes(salt), Length(salt), PBKDF2_ITERATIONS,
                                 Length(stream), Buffer(stream)))

@@ -19,7 +19,7 @@ public:
     /// `key` is 16 or 32 bytes, `iv` 16.
     TextCipher(std::string_view key, std::string_view iv);
     /// AES-256 with the key and then the IV drawn from one PBKDF2-HMAC-SHA1 stream of 1000 iterations.
-    static TextCipher FromPassword(std::string_view password, std::string_view salt);
+    static TextCipher GenerateKeyFromPassword(std::string_view password, std::string_view salt);
 
     TextCipher(TextCipher&&) noexcept;
     ~TextCipher();

@@ -12,7 +12,7 @@ void AppReviewManager::RequestAppReview() {
     GetRewiew();
     auto& config = GetWorld().Get<ConfigManager>();
     config.BootCount = 0;
-    config.SaveToPrefs();
+    config.savePoint();
 }
 
 bool AppReviewManager::IsReviewTiming() const {

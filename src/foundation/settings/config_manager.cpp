@@ -23,6 +23,11 @@ ConfigManager::ConfigManager(EncryptedPrefs& prefs, engine::Device& device, User
     : prefs(prefs), device(device), generateUserID(std::move(generateUserID)) {}
 
 void ConfigManager::LoadFromPrefs() {
+    LoadStoredValues();
+    if (UserID.empty()) RegistUserID();
+}
+
+void ConfigManager::LoadStoredValues() {
     UserID = prefs.LoadString(PREFS_KEY_USER_ID, "");
     IsUseMusic = prefs.LoadBool(PREFS_KEY_IS_USE_MUSIC, CO::DEFAULT_CONFIG_VALUE_IS_USE_MUSIC);
     IsUseSound = prefs.LoadBool(PREFS_KEY_IS_USE_SOUND, CO::DEFAULT_CONFIG_VALUE_IS_USE_SOUND);
@@ -32,7 +37,6 @@ void ConfigManager::LoadFromPrefs() {
     BootCount = prefs.LoadInt(PREFS_KEY_BOOT_COUNT, 0);
     IsReviewd = prefs.LoadBool(PREFS_KEY_IS_REVIEWD, false);
     IsPlayedOpening = prefs.LoadBool(PREFS_KEY_IS_PLAYED_OPENING, false);
-    if (UserID.empty()) RegistUserID();
 }
 
 void ConfigManager::SaveToPrefs() {
@@ -55,9 +59,8 @@ void ConfigManager::IncBootCount() {
 }
 
 void ConfigManager::RegistUserID(std::function<void()> nextProcess) {
-    const auto finish = [this, nextProcess = std::move(nextProcess), idAtStart = UserID](const std::string& userID) {
-        // A restore or another registration may have set the id meanwhile, and a late answer must not undo that.
-        if (UserID == idAtStart) GenerateNewUserIDResult(userID);
+    const auto finish = [this, nextProcess = std::move(nextProcess)](const std::string& userID) {
+        GenerateNewUserIDResult(userID);
         if (nextProcess) nextProcess();
     };
     generateUserID ? generateUserID(finish) : finish("");
@@ -65,7 +68,9 @@ void ConfigManager::RegistUserID(std::function<void()> nextProcess) {
 
 void ConfigManager::GenerateNewUserIDResult(const std::string& userID) {
     // A restore or another registration may have brought an id while this one was under way.
-    if (UserID.empty() && !userID.empty()) RestoreUserID(userID);
+    if (!UserID.empty() || userID.empty()) return;
+    UserID = userID;
+    savePoint();
 }
 
 void ConfigManager::RestoreUserID(const std::string& userID) {

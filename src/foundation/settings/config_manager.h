@@ -21,7 +21,9 @@ public:
     ConfigManager(const ConfigManager&) = delete;
     ConfigManager& operator=(const ConfigManager&) = delete;
 
-    /// Also applies the frame rate, and starts a registration when no user id is stored.
+    /// Also applies the frame rate.
+    void LoadStoredValues();
+    /// The same, and starts a registration when no user id is stored.
     void LoadFromPrefs();
     void SaveToPrefs();
     /// Counts a start and saves.
@@ -34,6 +36,10 @@ public:
 
     bool IsUseHighFrameRate() const { return isUseHighFrameRate; }
     void SetIsUseHighFrameRate(bool isUse);
+
+    /// Stores a change that a service has made: a new user id, a reset boot count. The game root puts one of its
+    /// save points here, so that a full disk is told to the player and does not cut the caller short.
+    std::function<void()> savePoint = [this] { SaveToPrefs(); };
 
     std::string UserID;  ///< Empty until the server has registered one.
     bool IsUseMusic = CO::DEFAULT_CONFIG_VALUE_IS_USE_MUSIC;

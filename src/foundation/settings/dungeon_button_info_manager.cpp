@@ -38,7 +38,7 @@ DungeonButtonInfoManager::DungeonButtonInfoManager(EncryptedPrefs& prefs) : pref
 void DungeonButtonInfoManager::LoadFromPrefs() {
     for (const bool isLeftHander : {true, false}) ResetDungeonButtonInfo(isLeftHander);
     for (int index = 0; index < DUNGEON_BUTTON_COUNT; ++index) {
-        DungeonButtonInfo& button = buttons[index];
+        DungeonButtonInfo& button = dungeonButtonInfoArray[index];
         button.Pos = prefs.LoadVector3(ZorviUtil::GetPrefsKey(PREFS_KEY_POS, index), button.Pos);
         button.Scale = prefs.LoadFloat(ZorviUtil::GetPrefsKey(PREFS_KEY_SCALE, index), button.Scale);
     }
@@ -47,23 +47,23 @@ void DungeonButtonInfoManager::LoadFromPrefs() {
 void DungeonButtonInfoManager::SaveToPrefs() const {
     SaveScope scope(prefs);
     for (int index = 0; index < DUNGEON_BUTTON_COUNT; ++index) {
-        prefs.SaveVector3(ZorviUtil::GetPrefsKey(PREFS_KEY_POS, index), buttons[index].Pos);
-        prefs.SaveFloat(ZorviUtil::GetPrefsKey(PREFS_KEY_SCALE, index), buttons[index].Scale);
+        prefs.SaveVector3(ZorviUtil::GetPrefsKey(PREFS_KEY_POS, index), dungeonButtonInfoArray[index].Pos);
+        prefs.SaveFloat(ZorviUtil::GetPrefsKey(PREFS_KEY_SCALE, index), dungeonButtonInfoArray[index].Scale);
     }
     scope.Commit();
 }
 
 const DungeonButtonInfo& DungeonButtonInfoManager::GetDungeonButtonInfo(DungeonButtonType type) const {
-    return buttons.at(static_cast<size_t>(type));
+    return dungeonButtonInfoArray.at(static_cast<size_t>(type));
 }
 
 void DungeonButtonInfoManager::SetDungeonButtonInfo(DungeonButtonType type, glm::vec3 pos, float scale) {
-    buttons.at(static_cast<size_t>(type)) = {pos, scale};
+    dungeonButtonInfoArray.at(static_cast<size_t>(type)) = {pos, scale};
 }
 
 void DungeonButtonInfoManager::ResetDungeonButtonInfo(bool isLeftHander) {
     for (const MirroredPair& pair : DEFAULTS)
-        buttons[static_cast<size_t>(pair.Type(isLeftHander))] = pair.Info(isLeftHander);
+        dungeonButtonInfoArray[static_cast<size_t>(pair.Type(isLeftHander))] = pair.Info(isLeftHander);
 }
 
 }  // namespace zorvi

@@ -44,7 +44,7 @@ public:
 
 private:
     EncryptedPrefs& prefs;
-    std::array<DungeonButtonInfo, DUNGEON_BUTTON_COUNT> buttons;
+    std::array<DungeonButtonInfo, DUNGEON_BUTTON_COUNT> dungeonButtonInfoArray;
 };
 
 }  // namespace zorvi

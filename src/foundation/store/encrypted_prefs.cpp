@@ -17,10 +17,10 @@ std::string PlainNumber(std::string text) {
 
 EncryptedPrefs::EncryptedPrefs(engine::KeyValueStore& store, std::string_view password, std::string_view salt,
                                TimeSpan utcOffset)
-    : store(store), cipher(TextCipher::FromPassword(password, salt)), utcOffset(utcOffset) {}
+    : store(store), cipher(TextCipher::GenerateKeyFromPassword(password, salt)), utcOffset(utcOffset) {}
 
 void EncryptedPrefs::SaveString(std::string_view key, std::string_view value) {
-    store.Set(cipher.Encode(key), cipher.Encode(value));
+    store.Set(EncryptString(key), EncryptString(value));
 }
 void EncryptedPrefs::SaveInt(std::string_view key, int value) {
     SaveLong(key, value);
@@ -45,9 +45,9 @@ void EncryptedPrefs::SaveVector3(std::string_view key, glm::vec3 value) {
 }
 
 std::optional<std::string> EncryptedPrefs::LoadText(std::string_view key) const {
-    const auto stored = store.Get(cipher.Encode(key));
+    const auto stored = store.Get(EncryptString(key));
     if (!stored || stored->empty()) return std::nullopt;
-    return cipher.Decode(*stored);
+    return DecryptString(*stored);
 }
 
 template <class Value>
@@ -85,7 +85,7 @@ DateTime EncryptedPrefs::LoadDateTime(std::string_view key, DateTime defult) con
 }
 
 void EncryptedPrefs::DeleteKey(std::string_view key) {
-    store.Delete(cipher.Encode(key));
+    store.Delete(EncryptString(key));
 }
 
 }  // namespace zorvi

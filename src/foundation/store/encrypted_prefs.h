@@ -48,6 +48,8 @@ public:
     engine::KeyValueStore& Store() { return store; }
 
 private:
+    std::string EncryptString(std::string_view text) const { return cipher.Encode(text); }
+    std::string DecryptString(std::string_view text) const { return cipher.Decode(text); }
     std::optional<std::string> LoadText(std::string_view key) const;
     template <class Value>
     std::optional<Value> Load(std::string_view key) const;

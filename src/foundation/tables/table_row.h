@@ -28,12 +28,10 @@ public:
     float Float(int index) const;
     /// True for the integer 1.
     bool Bool(int index) const { return Int(index) == 1; }
-    /// The member that the cell names, in any letter case.
+    /// The member that the cell names.
     template <class Enumeration>
     Enumeration Enum(int index) const {
         if (const auto member = engine::EnumFromName<Enumeration>(Text(index))) return *member;
-        for (const Enumeration member : engine::EnumValues<Enumeration>())
-            if (ZorviUtil::ToUpper(engine::EnumName(member)) == ZorviUtil::ToUpper(Text(index))) return member;
         Fail(index, "names no known value");
     }
     /// The same, whatever the letter case.
@@ -42,8 +40,6 @@ public:
         const std::string name = ZorviUtil::ToUpper(Text(index));
         for (const Enumeration member : engine::EnumValues<Enumeration>())
             if (ZorviUtil::ToUpper(engine::EnumName(member)) == name) return member;
-        for (const Enumeration member : engine::EnumValues<Enumeration>())
-            if (ZorviUtil::ToUpper(engine::EnumName(member)) == ZorviUtil::ToUpper(Text(index))) return member;
         Fail(index, "names no known value");
     }
 

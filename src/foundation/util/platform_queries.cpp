@@ -21,7 +21,7 @@ bool IsConnectNetwork(const Device& device, const ReleaseSettings& release) {
 }
 
 bool IsNeedNotchAndroid(const Device& device) {
-    return device.AndroidApiLevel() >= CO::ANDROID_API_LEVEL_FORCE_FULL_SCREEN;
+    return device.GetAndroidApiLevel() >= CO::ANDROID_API_LEVEL_FORCE_FULL_SCREEN;
 }
 
 int GetApplicationVersion(const ReleaseSettings& release) {

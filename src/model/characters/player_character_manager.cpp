@@ -33,7 +33,7 @@ void PlayerCharacterManager::AddNewCharacter(std::string characterID, std::strin
         std::make_shared<PlayerCharacter>(*masters, index, std::move(characterID), std::move(characterName)));
 }
 
-bool PlayerCharacterManager::FillSlots() {
+bool PlayerCharacterManager::InitProcessPlayerCharacter() {
     const bool isShort = std::ssize(Items) < CO::PLAYER_DEFAULT_COUNT;
     while (std::ssize(Items) < CO::PLAYER_DEFAULT_COUNT)
         AddNewCharacter(CO::PLAYER_DEFAULT_CHARACTER_ID, CO::PLAYER_DEFAULT_CHARACTER_NAME);

@@ -24,7 +24,7 @@ public:
     /// Appends an empty slot. Throws when there are three.
     void AddNewCharacter(std::string characterID, std::string characterName);
     /// Appends empty slots until there are three. True when it added one.
-    bool FillSlots();
+    bool InitProcessPlayerCharacter();
     /// Puts an empty slot in place of the selected one, selects none, and returns the character removed.
     std::shared_ptr<PlayerCharacter> DeleteCurrentPlayerCharacter();
 

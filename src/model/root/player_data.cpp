@@ -24,10 +24,8 @@ PlayerData::PlayerData(const MasterData& masters, EncryptedPrefs& prefs, ConfigM
     : config(config), buttonLayout(prefs), tutorial(prefs), slots(masters), masters(masters), prefs(prefs) {
     wallet.LoadFromPrefs(prefs);
     slots.LoadFromPrefs(prefs);
-    if (slots.FillSlots()) unsaved.insert(SavePoint::Slots);
+    if (slots.InitProcessPlayerCharacter()) unsaved.insert(SavePoint::Slots);
     tutorial.LoadFromPrefs();
-    // Last, because it may register a user id with the server, which a failed start must not do.
-    config.LoadFromPrefs();
 }
 
 bool PlayerData::SaveStart() {
@@ -120,7 +118,7 @@ void PlayerData::ReplaceProgress(const std::function<void()>& fillStore) {
     PlayerCharacterManager newSlots(masters);
     newWallet.LoadFromPrefs(prefs);
     newSlots.LoadFromPrefs(prefs);
-    if (newSlots.FillSlots()) newSlots.SaveToPrefs(prefs);
+    if (newSlots.InitProcessPlayerCharacter()) newSlots.SaveToPrefs(prefs);
     scope.Commit();
 
     wallet = newWallet;

@@ -21,7 +21,7 @@ enum class SavePoint {
 /// Everything that is saved, and the ways in which it reaches the store. Each of them is one commit.
 class PlayerData {
 public:
-    /// Reads the store and writes nothing. Throws when a stored value is broken.
+    /// Reads the store and writes nothing. Throws when a stored value is broken. `config` is loaded already.
     PlayerData(const MasterData& masters, EncryptedPrefs& prefs, ConfigManager& config);
 
     /// Counts the start, and stores the empty slots of a first one.

@@ -56,6 +56,7 @@ private:
         AddFamily("SkillElementArrowBase", "Arrow", {Physical, Projectiles, CO::ELEMENT_ARROW_SKILL_DAMAGE_RATE});
         AddFamily("SkillWaveBase", "Wave", {Physical, Projectiles, CO::WAVE_SKILL_DAMAGE_RATE});
 
+        Add("SkillPowerArrowBase", SkillAttackBase({Physical, Projectiles, 0.0f}));
         Add("SkillForceArrow", SkillAttackBase({Physical, Projectiles, CO::FORCE_ARROW_SKILL_DAMAGE_RATE}));
         Add("SkillCannonArrow", SkillAttackBase({Physical, Projectiles, CO::CANNON_ARROW_SKILL_DAMAGE_RATE}));
         Add("SkillBurstArrow", SkillAttackBase({Physical, Projectiles, CO::BURST_ARROW_SKILL_DAMAGE_RATE}));

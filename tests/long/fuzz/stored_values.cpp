@@ -20,7 +20,10 @@ struct Subject : SaveWriter {
     void Write(const std::string& key, const SaveValue&) override { keys.Add(key); }
     bool IsBackup() const override { return false; }
 
-    PlayerData Load() { return {game.Game().Masters(), game.Get<EncryptedPrefs>(), game.Game().ConfigManager()}; }
+    PlayerData Load() {
+        game.Game().ConfigManager().LoadStoredValues();
+        return {game.Game().Masters(), game.Get<EncryptedPrefs>(), game.Game().ConfigManager()};
+    }
 
     support::StartedGame game;
     KeyFamilies keys;

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const MasterTables tables([&](std::string_view path) { return texts.at(std::string(path)); });
         const MasterData masters(subject.game.Get<ModelContext>(), tables, [](const std::string&) { return true; });
-        PlayerCharacterManager(masters).FillSlots();
+        PlayerCharacterManager(masters).InitProcessPlayerCharacter();
     } catch (const std::exception&) {
         // This is the start-up's error box.
     }
