@@ -3,7 +3,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/scroll_view.h"
-#include "support/playtest/script.h"
+#include "support/playtest/played_test.h"
 #include "ui/dialogs/item_list/item_dialog_mode.h"
 
 namespace playtest {
@@ -12,20 +12,12 @@ namespace {
 constexpr char SWORD[] = "2100000";
 constexpr int SWORD_REPAIR_PRICE = 1500;
 
-class ItemDialogs : public testing::Test {
+class ItemDialogs : public PlayedTest {
 protected:
     ItemDialogs() { Play({"given hero"}); }
 
-    void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines) script.Execute(line);
-    }
     void EnterTown() { Play({"scene HomeScene", "until ButtonShop"}); }
-    PlayerCharacter& Hero() { return session.Game().CurrentPlayerCharacter(); }
     PlayerInfo& Wallet() { return session.Game().PlayerInfo(); }
-    PlayerCharacter& SavedHero() {
-        session.Kill();
-        return *session.Game().PlayerCharacterManager().Items[0];
-    }
 
     /// The second of three swords, in the hero's hand and in a shortcut slot, is refined from +11 until it breaks.
     /// The hammering has only just begun.
@@ -52,11 +44,6 @@ protected:
         for (const ItemPtr& item : hero.ItemManager.ListItem) levels.push_back(item->RefineryValue);
         return levels;
     }
-
-    Session session;
-    std::ostringstream output;
-    Script script{session, output};
-    Player& player = script.player;
 };
 
 TEST(ItemDialogMode, OffersTheGenresThatItCanActOn) {
@@ -155,8 +142,7 @@ TEST_F(ItemDialogs, ALongListKeepsFewIconsAndTheyFollowTheView) {
     auto& view = player.Require("ItemGrid").Require<ScrollView>();
     EXPECT_LT(view.Object().GetAllInChildren<Button>().size(), 100u);
 
-    view.SetOffset(view.Range());
-    Play({"wait 0.1", "absent ButtonItemIcon_0", "tap ButtonItemIcon_500", "expect TextItemName + 9"});
+    Play({"tap ButtonItemIcon_500", "absent ButtonItemIcon_0", "expect TextItemName + 9"});
     const Vec2 offset = view.Offset();
     Play({"tap ButtonItemThrowAway", "tap ButtonYes", "absent ButtonItemIcon_500"});
     EXPECT_EQ(view.Offset(), offset);

@@ -1,26 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "support/playtest/script.h"
+#include "support/full_disk.h"
+#include "support/playtest/played_test.h"
 #include "ui/dialogs/credits/credit_manager.h"
 #include "ui/dialogs/story_dialog_manager.h"
 
 namespace playtest {
 namespace {
 
-class Title : public testing::Test {
+class Title : public PlayedTest {
 protected:
-    void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines) script.Execute(line);
-    }
     float Alpha(std::string_view page) { return session.GetWorld().Find(page)->Require<CanvasGroup>().alpha; }
     void ShowStory() {
         session.RunFrame();
         session.GetWorld().FindComponent<StoryDialogManager>()->ShowDialog([this] { ++endings; });
     }
 
-    Session session;
-    std::ostringstream output;
-    Script script{session, output};
     int endings = 0;
 };
 
@@ -47,7 +42,7 @@ TEST_F(Title, ASecondLoginDoesNotCutTheOpeningShortAndTheChoicesAreSaved) {
     Play({"until TextTapToStart", "tap TextTapToStart", "tap ButtonSelectCharacter_1", "tap ButtonGenderWoman",
           "tap ButtonHairColor_7", "tap ButtonSkinColor_3", "tap ButtonHairStyle_37", "tap InputFieldNewCharacterName",
           "type Mira", "tap ButtonMakeCharacter", "tap ButtonDifficultyExpert"});
-    Button& login = script.player.Require("ButtonLogin").Require<Button>();
+    Button& login = player.Require("ButtonLogin").Require<Button>();
     login.onClick();
     login.onClick();
     session.Run(1);
@@ -75,6 +70,22 @@ TEST_F(Title, AnAnswerForASceneThatIsGoneDoesNothing) {
     session.Game().CurrentPlayerCharacter().IsReceivedInitialEquip = false;
     Play({"scene HomeScene", "scene Elsewhere", "wait 1"});
     EXPECT_FALSE(session.Game().CurrentPlayerCharacter().IsReceivedInitialEquip);
+}
+
+TEST_F(Title, LoggingInAgainForgetsWhatWasNeverSaved) {
+    Play({"given hero", "until TextTapToStart"});
+    Hero().ShortcutManager.SkillShortcutPagePos = SkillShortcutPagePos::Third;
+    Play({"tap TextTapToStart", "tap ButtonLogin", "until ButtonDungeon"});
+    EXPECT_EQ(Hero().ShortcutManager.SkillShortcutPagePos, SkillShortcutPagePos::First);
+}
+
+TEST_F(Title, ADeletionThatTheDiskRefusesIsNotCalledDone) {
+    Play({"server", "until TextTapToStart", "answered", "given hero Ash", "tap ButtonRemoveData", "tap ButtonYes"});
+    {
+        const support::FullDisk disk(0);
+        Play({"tap ButtonYes", "answered", "expect TextMessage could not be deleted"});
+    }
+    EXPECT_EQ(SavedHero().CharacterName, "Ash");
 }
 
 TEST(Credits, AnEmptyCellKeepsTheOthersInPlace) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "support/playtest/script.h"
+#include "engine/platform/review_service.h"
+#include "support/playtest/played_test.h"
 #include "ui/common/player_info_area_manager.h"
 #include "ui/common/popup_manager.h"
 #include "ui/dialogs/network_error_dialog_manager.h"
@@ -13,20 +14,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-class Town : public testing::Test {
+class Town : public PlayedTest {
 protected:
     Town() { Play({"given hero"}); }
 
-    void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines) script.Execute(line);
-    }
     void Enter() { Play({"scene HomeScene", "until ButtonDungeon"}); }
     void OpenDungeons() { Play({"tap ButtonDungeon", "tap ButtonYes", "tap ButtonYes"}); }
-    PlayerCharacter& Hero() { return session.Game().CurrentPlayerCharacter(); }
-    PlayerCharacter& SavedHero() {
-        session.Kill();
-        return *session.Game().PlayerCharacterManager().Items[0];
-    }
     bool IsChosen(std::string_view button) {
         return player.Require(button).Require<Image>().color == Color::FromRgb(0xD64032);
     }
@@ -34,11 +27,6 @@ protected:
     T& The() {
         return *Ref(session.GetWorld().FindComponent<T>());
     }
-
-    Session session;
-    std::ostringstream output;
-    Script script{session, output};
-    Player& player = script.player;
 };
 
 TEST_F(Town, GivesTheStartingGiftsOnceOnTopOfWhatIsOwned) {
@@ -50,6 +38,22 @@ TEST_F(Town, GivesTheStartingGiftsOnceOnTopOfWhatIsOwned) {
     EXPECT_EQ(hero.ItemManager.GetSameItemIDCount("1000000"), 13);
     EXPECT_EQ(hero.ItemManager.GetSameItemIDCount("2000000"), 1);
     EXPECT_TRUE(hero.EquipManager.IsWeaponUnarmed());
+}
+
+TEST_F(Town, AsksForAReviewFromLevelThirtyOn) {
+    struct Store : ReviewService {
+        void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)>) override { ++requests; }
+        void LaunchReviewFlow(const ReviewInfo&) override {}
+        int requests = 0;
+    } store;
+    session.GetWorld().Provide<ReviewService>(store);
+    session.Game().ConfigManager().BootCount = 3;
+    for (const auto& [level, requests] : {std::pair(29, 0), {30, 1}}) {
+        Play({fmt::format("given level {}", level)});
+        Enter();
+        EXPECT_EQ(store.requests, requests) << "at level " << level;
+    }
+    session.Kill();
 }
 
 TEST_F(Town, AsksAboutRefiningOnlyWhenItHadNothingElseToAsk) {
@@ -111,7 +115,7 @@ TEST_F(Town, TwoFingersOnDeparturePayAndCountOnce) {
 TEST_F(Town, OptionsRenameAtOnceAndSaveTheSettingsOnClosing) {
     Enter();
     Play({"tap ButtonOption", "tap ButtonEditCharacterName", "tap InputField", "type er", "tap ButtonOK",
-          "expect InfoArea/TextName Asher", "tap ToggleIsUseMusic", "tap ToggleIsUseHighFrameRate",
+          "expect InfoArea/TextName Asher", "tap ToggleIsUseMusic", "tap ToggleIsHighFrameRate",
           "tap ButtonPrivacyPolicy", "tap ButtonInquiry", "absent DialogOption"});
     EXPECT_EQ(session.device.targetFrameRate, 60);
     EXPECT_THAT(session.device.openedUrls, ElementsAre(HasSubstr("/privacy-policy/"), HasSubstr("mailto:")));
@@ -154,10 +158,21 @@ TEST_F(Town, HelpLeavesNoMarkUnfilledAndOpensOnItsFirstPage) {
     player.Tap("ButtonHelp");
     for (int page = 0; page < 10; ++page) {
         player.Tap(fmt::format("ImagePagers_{}", page));
-        EXPECT_THAT(player.Read("DialogHelp"), Not(testing::ContainsRegex("#STRING|#NUMBER|></color>"))) << page;
+        EXPECT_THAT(player.Read("DialogHelp"), Not(testing::ContainsRegex("#STRING|#NUMBER|\"\""))) << page;
     }
     Play({"tap ImagePagers_8", "expect TextLinePage_8_7 1.8", "key Escape", "tap ButtonHelp",
           "expect TextDialogTitle Elements", "absent TextLinePage_8_7"});
+}
+
+TEST_F(Town, TheCreditsHeadEachGenreOnceAndRuleItOffFromTheLast) {
+    Enter();
+    Play({"tap ButtonOption", "tap ButtonCredit"});
+    std::string rows;
+    for (GameObject* row : player.Require("ScrollContent").Children())
+        rows += row->FindChild("TextContentCreaterName") ? 'n' : row->Get<Text>() ? 'G' : '-';
+    // The logo stands first.
+    EXPECT_THAT(rows, testing::MatchesRegex("-Gn+(-Gn+)+"));
+    EXPECT_THAT(rows, HasSubstr("nn"));
 }
 
 TEST_F(Town, ACountThatIsOvertakenEndsOnTheLatestAmount) {

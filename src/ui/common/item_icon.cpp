@@ -11,7 +11,8 @@ constexpr char EMPTY_BACKGROUND[] = "Images/Kit/SlotFace";
 }  // namespace
 
 void ItemIcon::Describe(Fields& fields) {
-    BIND(fields, imageIcon, imageIconBG, textItemCount, imageNotEquipIcon, imageWater, imageFire, imageEarth);
+    BIND(fields, imageIcon, imageIconBG, textItemCount, imageNotEquipIcon, elementType, imageWater, imageFire,
+         imageEarth);
     BIND(fields, imageSelectFrame, imageEquipState, imageLockState, imageShortcutState, textItemNew);
 }
 
@@ -46,6 +47,7 @@ void ItemIcon::SetMarks(Marks marks) {
 }
 
 void ItemIcon::ShowElement(ElementType element) {
+    elementType->SetActive(element != ElementType::None);
     imageWater->SetActive(element == ElementType::Water);
     imageFire->SetActive(element == ElementType::Fire);
     imageEarth->SetActive(element == ElementType::Earth);

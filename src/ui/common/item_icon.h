@@ -32,7 +32,7 @@ private:
 
     Ref<Image> imageIcon, imageIconBG;
     Ref<Text> textItemCount;
-    Ref<GameObject> imageNotEquipIcon, imageWater, imageFire, imageEarth;
+    Ref<GameObject> imageNotEquipIcon, elementType, imageWater, imageFire, imageEarth;
     Ref<GameObject> imageSelectFrame, imageEquipState, imageLockState, imageShortcutState, textItemNew;
 };
 

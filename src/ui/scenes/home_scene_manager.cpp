@@ -86,8 +86,8 @@ void HomeSceneManager::NormalInitProcess() {
 
 void HomeSceneManager::WelcomeBack() {
     presentItemDialogManager->CheckPresentAndShowPresentItemDialog();
-    if (PlayerCharacter().StatusManager->Level >= CO::REVIEW_SHOW_PLAYER_MIN_LV)
-        AppReviewManager::Instance(*this)->RequestAppReview();
+    if (PlayerCharacter().StatusManager->Level < CO::REVIEW_SHOW_PLAYER_MIN_LV) return;
+    if (AppReviewManager* review = AppReviewManager::Instance(*this)) review->RequestAppReview();
 }
 
 void HomeSceneManager::GiveInitialEquip() {

@@ -30,6 +30,10 @@ private:
     // The menu: home_scene_menu.cpp.
     void BindMenu(Fields& fields);
     void AttachEvent();
+    void OnClickButtonItem();
+    void CallBackItemUse();
+    void OnClickButtonQuitGame();
+    void QuitGameProcess();
 
     /// Asks about the first thing that the hero has left undone, and at last opens the dungeon selection.
     void OnClickButtonDungeon(bool isWeaponChecked, bool isShortcutChecked);

@@ -25,10 +25,7 @@ void HomeSceneManager::AttachEvent() {
     buttonCharacter->onClick.Add([this] {
         characterDialogManager->ShowDialog(PlayerCharacter().ShortcutManager.SkillShortcutPagePos, {}, false);
     });
-    buttonItem->onClick.Add([this] {
-        itemListDialogManager->useItem = [this](const ItemBase&) { Tell(KEY::MSG_ERROR_CAN_NOT_USE_ITEM); };
-        itemListDialogManager->ShowDialog(ItemDialogMode::OwnItemList, {}, ItemType::General);
-    });
+    buttonItem->onClick.Add([this] { OnClickButtonItem(); });
     buttonBlacksmith->onClick.Add([this] { blacksmithDialogManager->ShowDialog(); });
     buttonShop->onClick.Add([this] { itemShopDialogManager->ShowDialog(); });
 
@@ -43,9 +40,24 @@ void HomeSceneManager::AttachEvent() {
     buttonOption->onClick.Add(
         [this] { optionDialogManager->ShowDialog([this] { playerInfoAreaManager->RefreshPlayerInfoArea(); }); });
     buttonHelp->onClick.Add([this] { helpDialogManager->ShowDialog(HelpContents::AboutElement); });
-    buttonQuitGame->onClick.Add([this] {
-        Ask(KEY::MSG_CONFIRM_QUIT_GAME, [this] { ZorviSceneLoadingManager::LoadScene(GetWorld(), "TopScene"); });
-    });
+    buttonQuitGame->onClick.Add([this] { OnClickButtonQuitGame(); });
+}
+
+void HomeSceneManager::OnClickButtonItem() {
+    itemListDialogManager->useItem = [this](const ItemBase&) { CallBackItemUse(); };
+    itemListDialogManager->ShowDialog(ItemDialogMode::OwnItemList, {}, ItemType::General);
+}
+
+void HomeSceneManager::CallBackItemUse() {
+    Tell(KEY::MSG_ERROR_CAN_NOT_USE_ITEM);
+}
+
+void HomeSceneManager::OnClickButtonQuitGame() {
+    Ask(KEY::MSG_CONFIRM_QUIT_GAME, [this] { QuitGameProcess(); });
+}
+
+void HomeSceneManager::QuitGameProcess() {
+    ZorviSceneLoadingManager::LoadScene(GetWorld(), "TopScene");
 }
 
 }  // namespace zorvi

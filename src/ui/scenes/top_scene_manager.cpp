@@ -37,7 +37,8 @@ void TopSceneManager::OnClickImageBG() {
 
 void TopSceneManager::LoginGame() {
     if (std::exchange(isLoggedIn, true)) return;
-    Game().Save(SavePoint::Slots);
+    // Read back, so that every session with a character begins as the first after a start does.
+    if (Game().Save(SavePoint::Slots)) Game().PlayerCharacterManager().LoadFromPrefs(GetWorld().Get<EncryptedPrefs>());
     Game().ConfigManager().IsPlayedOpening ? LoadHomeScene() : PlayOpeningStroy();
 }
 

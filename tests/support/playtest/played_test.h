@@ -15,6 +15,11 @@ protected:
         for (const std::string& line : lines) script.Execute(line);
     }
     PlayerCharacter& Hero() { return session.Game().CurrentPlayerCharacter(); }
+    /// Ends the game, and answers what the next start finds in the first slot.
+    PlayerCharacter& SavedHero() {
+        session.Kill();
+        return *session.Game().PlayerCharacterManager().Items[0];
+    }
 
     Session session;
     std::ostringstream output;

@@ -1,8 +1,11 @@
 #include "support/playtest/player.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
-#include "engine/widgets/text.h"
+#include "engine/widgets/controls/scroll_view.h"
+#include "foundation/constants/paths.h"
 
 namespace playtest {
 namespace {
@@ -14,6 +17,11 @@ bool PathEndsWith(const GameObject& object, std::string_view name) {
 }
 
 }  // namespace
+
+std::string ShownWords(Text& text) {
+    static const std::regex tag("<color=#[0-9A-Fa-f]+>|</color>");
+    return text.style.rich ? std::regex_replace(text.GetText(), tag, "") : text.GetText();
+}
 
 GameObject* Player::Find(std::string_view name) {
     GameObject* topmost = nullptr;
@@ -34,16 +42,30 @@ bool Player::CanReach(std::string_view name) {
 
 std::string Player::Read(std::string_view name) {
     GameObject& widget = Require(name);
-    if (auto* own = widget.Get<Text>()) return own->GetText();
+    if (auto* own = widget.Get<Text>()) return ShownWords(*own);
     std::string lines;
     for (Text* text : widget.GetAllInChildren<Text>())
-        if (text->IsRunning()) lines += (lines.empty() ? "" : "\n") + text->GetText();
+        if (text->IsRunning()) lines += (lines.empty() ? "" : "\n") + ShownWords(*text);
     return lines;
 }
 
 void Player::Until(std::string_view name, float seconds) {
     if (!session.RunUntil([&] { return CanReach(name); }, seconds))
         throw Failure(fmt::format("{} is still {}", name, Find(name) ? "covered" : "not visible"));
+}
+
+void Player::Drag(std::string_view name, Vec2 travel, float seconds) {
+    if (name.starts_with(CO::PRIFIX_ITEM_LIST_BUTTON_NAME) && CanReach("ItemGrid")) LeafToItemIcon(name);
+    Drag(Require(name), travel, seconds);
+}
+
+void Player::LeafToItemIcon(std::string_view name) {
+    auto& view = Require("ItemGrid").Require<ScrollView>();
+    const float page = view.GetRect().Size().y;
+    for (float offset = 0; !Find(name) && offset < view.Range().y + page; offset += page) {
+        view.SetOffset({0, offset});
+        session.RunFrame();
+    }
 }
 
 void Player::Drag(GameObject& widget, Vec2 travel, float seconds) {

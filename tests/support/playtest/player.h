@@ -3,10 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/widgets/text.h"
 #include "engine/widgets/widgets.h"
 #include "support/playtest/session.h"
 
 namespace playtest {
+
+/// The words as they are read, without the tags that colour them.
+std::string ShownWords(Text& text);
 
 /// Eyes and a finger. A widget is named by the end of its path, and of several the topmost counts.
 /// What cannot be done throws a Failure.
@@ -27,7 +31,7 @@ public:
     void Tap(GameObject& widget) { Drag(widget, {0, 0}, 0); }
     void Hold(std::string_view name, float seconds) { Drag(name, {0, 0}, seconds); }
     /// From the widget's centre, by `travel` canvas units with y up.
-    void Drag(std::string_view name, Vec2 travel, float seconds) { Drag(Require(name), travel, seconds); }
+    void Drag(std::string_view name, Vec2 travel, float seconds);
     void Drag(GameObject& widget, Vec2 travel, float seconds);
 
     void Type(std::string_view text);
@@ -38,6 +42,8 @@ public:
     Widgets& GetWidgets() { return session.GetWorld().Get<Widgets>(); }
 
 private:
+    /// A long item list has icons only near its view, so one that is missing is looked for page by page.
+    void LeafToItemIcon(std::string_view name);
     void Touch(TouchPhase phase, Vec2 position);
 
     Session& session;

@@ -50,7 +50,7 @@ void Dump(Script& script) {
         const glm::ivec4 box = glm::round(Vec4(rect.min, rect.Size()) / script.player.Scale());
         widgets.push_back({{"path", object->Path()},
                            {"rect", {box.x, box.y, box.z, box.w}},
-                           {"text", text ? text->GetText() : ""},
+                           {"text", text ? ShownWords(*text) : ""},
                            {"tappable", tappable},
                            {"overflows", text && text->Overflows()}});
     }

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "engine/platform/http_client.h"
 #include "support/playtest/played_test.h"
 #include "support/server/stand_in_server.h"
 
@@ -103,13 +104,27 @@ TEST_F(CloudBackup, ADamagedRecordLeavesTheSaveAsItWas) {
     EXPECT_EQ(session.Server().Lock()->backups.at(0).restoreCount, 0);
 }
 
+TEST_F(CloudBackup, AnOlderRequestThatFailsLateDoesNotHideANewBackup) {
+    Play({"server"});
+    Start();
+    HttpOptions& options = session.GetWorld().Get<HttpClient>().options;
+    const auto patience = std::exchange(options.patience, std::chrono::seconds(2));
+    session.Server().Lock()->requests.clear();
+    Play({"server stall", "tap ButtonRestoreData"});
+    session.RunUntil([this] { return !session.Server().Lock()->requests.empty(); });
+    options.patience = patience;
+
+    Play({"server up", "tap ButtonGoToCloudBackup", "tap ButtonSaveBackup", "tap ButtonYes", "answered"});
+    Play({"expect TextCloudDataMakeDate 2025/03/05"});
+}
+
 TEST_F(CloudBackup, RegistersAUserFirstWhenThereIsNone) {
     Play({"server down"});
     Start();
     SaveToCloud();
     Play({"until Dialog_1_Base/ImageDialog/ButtonClose", "expect TextMessage could not be registered",
           "tap ButtonClose"});
-    Play({"expect TextCloudDataMakeDate Connecting", "server up", "tap ButtonSaveBackup", "tap ButtonYes"});
+    Play({"expect TextCloudDataMakeDate Not connected", "server up", "tap ButtonSaveBackup", "tap ButtonYes"});
     Play({"until ButtonCloseBackupDataInfoDialog"});
     EXPECT_EQ(session.Server().Lock()->backups.at(0).userID, session.Game().ConfigManager().UserID);
     EXPECT_NE(session.Game().ConfigManager().UserID, "");

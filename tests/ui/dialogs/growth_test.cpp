@@ -40,7 +40,8 @@ TEST_F(Growth, TheBarPreviewsPendingPointsOnlyWhileTheDialogIsOpen) {
 
 TEST_F(Growth, ALevelGainedBehindTheDialogsKeepsItsPoints) {
     EnterDungeon();
-    Play({"tap ButtonSkill", "tap ButtonSkill_501000/ButtonArea/ButtonInc", "given level 12", "tap ButtonDecideSkill"});
+    Play({"tap ButtonSkill", "tap ButtonSkillIconList_0/ButtonArea/ButtonInc", "given level 12",
+          "tap ButtonDecideSkill"});
     EXPECT_EQ(Hero().SkillManager.RemainingSkillPoint, 10);
 
     Play({"tap ButtonClose", "tap ButtonStatus", "tap ButtonIncSTR", "given level 13", "wait 1"});
@@ -54,7 +55,7 @@ TEST_F(Growth, APreviewedPassiveNeverOutlivesTheTree) {
     const std::vector<std::string> waysOut[] = {
         {"tap ButtonResetSkill", "tap ButtonClose"}, {"tap ButtonClose", "tap ButtonYes"}, {"scene HomeScene"}};
     for (const auto& wayOut : waysOut) {
-        Play({"tap ButtonSkill", "tap ButtonSkill_502000/ButtonArea/ButtonInc"});
+        Play({"tap ButtonSkill", "tap ButtonSkillIconList_3/ButtonArea/ButtonInc"});
         EXPECT_EQ(Status().ATKwithAddition(), attack + 5);
         for (const std::string& line : wayOut) Play({line});
         EXPECT_EQ(Status().ATKwithAddition(), attack) << wayOut.front();
@@ -64,11 +65,10 @@ TEST_F(Growth, APreviewedPassiveNeverOutlivesTheTree) {
 TEST_F(Growth, RootsStartRowsAndChildrenStandToTheirRight) {
     EnterTown();
     Play({"tap ButtonSkill"});
-    const std::pair<std::string, Vec2> places[] = {
-        {"501000", {45, 0}}, {"501010", {346, 0}}, {"501020", {647, 0}}, {"502000", {45, -300}}};
-    for (const auto& [id, place] : places)
-        EXPECT_EQ(RectTransform::Of(player.Require("ButtonSkill_" + id)).AnchoredPosition(), place) << id;
-    Play({"expect ButtonSkill_501010/Node/ImageToChildLine 5", "absent ButtonSkill_501020/Node/ImageToChildLine"});
+    const std::pair<std::string, Vec2> places[] = {{"0", {45, 0}}, {"1", {346, 0}}, {"2", {647, 0}}, {"3", {45, -300}}};
+    for (const auto& [index, place] : places)
+        EXPECT_EQ(RectTransform::Of(player.Require("ButtonSkillIconList_" + index)).AnchoredPosition(), place) << index;
+    Play({"expect ButtonSkillIconList_1/ImageToChildLine 5", "absent ButtonSkillIconList_2/ImageToChildLine"});
 }
 
 }  // namespace

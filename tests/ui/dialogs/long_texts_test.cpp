@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_P(LongTexts, EverySkillAndMonsterFitsItsPage) {
-    Play({"tap ButtonSkill", "tap ButtonSkill_501000"});
+    Play({"tap ButtonSkill", "tap ButtonSkillIconList_0"});
     GameObject& description = player.Require("SkillDescriptionArea");
     for (const SkillInfo& skill : Hero().SkillManager.Items) {
         description.Require<SkillDescription>().Show(skill);

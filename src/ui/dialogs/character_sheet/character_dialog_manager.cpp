@@ -5,7 +5,7 @@ namespace zorvi {
 void CharacterDialogManager::Describe(Fields& fields) {
     DialogManager::Describe(fields);
     BIND(fields, itemListDialogManager, skillTreeDialogManager);
-    BIND(fields, characterFigure, characterLight, equipmentSlots, shortcutSlots, statusValues);
+    BIND(fields, characterFigure, characterLight, buttonClose, equipmentSlots, shortcutSlots, statusValues);
 }
 
 void CharacterDialogManager::ShowDialog(SkillShortcutPagePos skillShortcutPagePos, Action actionClose,
@@ -43,8 +43,7 @@ void CharacterDialogManager::OnClickButtonChangeEquip(ItemGenreType genre) {
 
 void CharacterDialogManager::OnClickButtonChangeShortcut(ShortcutType type, int index) {
     if (type == ShortcutType::Skill)
-        skillTreeDialogManager->ShowDialog(
-            SkillDialogMode::SelectShortcut, [this] { Refresh(); }, index);
+        skillTreeDialogManager->ShowDialog(SkillDialogMode::SelectShortcut, MakeWayForChooser(), index);
     else
         itemListDialogManager->ShowDialog(ItemDialogMode::OwnItemListSelectShortcut, MakeWayForChooser(),
                                           ItemType::General, index);
@@ -53,10 +52,14 @@ void CharacterDialogManager::OnClickButtonChangeShortcut(ShortcutType type, int 
 DialogManager::Action CharacterDialogManager::MakeWayForChooser() {
     itemListDialogManager->useItem = nullptr;
     characterFigure->SetVisible(false);
-    return [this] {
-        Refresh();
-        characterFigure->SetVisible(true);
-    };
+    buttonClose->SetActive(false);
+    return [this] { OnCloseSelectShortcutDialog(); };
+}
+
+void CharacterDialogManager::OnCloseSelectShortcutDialog() {
+    Refresh();
+    characterFigure->SetVisible(true);
+    buttonClose->SetActive(true);
 }
 
 }  // namespace zorvi

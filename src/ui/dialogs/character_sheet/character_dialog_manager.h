@@ -26,13 +26,14 @@ private:
 
     void OnClickButtonChangeEquip(ItemGenreType genre);
     void OnClickButtonChangeShortcut(ShortcutType type, int index);
-    /// Steps back for a chooser, and answers what is to be done when that closes.
+    /// Puts the figure and the close button away for a chooser, and answers what is to be done when that closes.
     Action MakeWayForChooser();
+    void OnCloseSelectShortcutDialog();
 
     Ref<ItemListDialogManager> itemListDialogManager;
     Ref<SkillTreeDialogManager> skillTreeDialogManager;
     Ref<CharacterFigure> characterFigure;
-    Ref<GameObject> characterLight;
+    Ref<GameObject> characterLight, buttonClose;
     Ref<EquipmentSlots> equipmentSlots;
     Ref<ShortcutSlots> shortcutSlots;
     Ref<StatusValues> statusValues;

@@ -48,12 +48,12 @@ void ShortcutSlots::Attach(ShortcutType type, std::span<const Ref<Button>> butto
     for (int index = 0; index < std::ssize(buttons); ++index) {
         buttons[index]->onClick.Add([this, type, index] { onChoose(type, index); });
         Child(*buttons[index], "ButtonClear").Require<Button>().onClick.Add([this, type, index] {
-            Clear(type, index);
+            OnClickButtonClearShortcut(type, index);
         });
     }
 }
 
-void ShortcutSlots::Clear(ShortcutType type, int index) {
+void ShortcutSlots::OnClickButtonClearShortcut(ShortcutType type, int index) {
     type == ShortcutType::Item ? Shortcuts().ClearItemShortcut(index) : Shortcuts().ClearSkillShortcut(index);
     SaveIfInTown();
     Refresh();

@@ -20,7 +20,7 @@ public:
 private:
     ShortcutManager& Shortcuts() const { return PlayerCharacter().ShortcutManager; }
     void Attach(ShortcutType type, std::span<const Ref<Button>> buttons);
-    void Clear(ShortcutType type, int index);
+    void OnClickButtonClearShortcut(ShortcutType type, int index);
 
     std::array<Ref<Button>, ShortcutManager::ITEM_SHORTCUT_COUNT> buttonItemShortcutArray;
     std::array<Ref<Button>, ShortcutManager::SKILL_SHORTCUT_COUNT> buttonSkillShortcutArray;

@@ -56,12 +56,13 @@ void CloudBackupDialogManager::ShowPage(CloudBackupDialogType page) {
 }
 
 void CloudBackupDialogManager::RefreshCloudBackupDataInfo() {
-    textCloudDataMakeDate->SetText(Texts().Get(KEY::MSG_TEMPLATE_CLOUD_BACKUP_CONNECTING));
-    textCloudDataLastRestoreDate->SetText(Texts().Get(KEY::MSG_TEMPLATE_CLOUD_BACKUP_CONNECTING));
+    const std::string& userID = Game().ConfigManager().UserID;
+    const std::string meanwhile = userID.empty() ? Texts().Get(KEY::MSG_TEMPLATE_CLOUD_BACKUP_CONNECTING) : "…";
+    textCloudDataMakeDate->SetText(meanwhile);
+    textCloudDataLastRestoreDate->SetText(meanwhile);
     const auto show = [this, request = ++infoRequestCount](const GetGameDataFromCloudBackupResult& backup) {
         if (request == infoRequestCount) ShowCloudBackupDataInfo(backup);
     };
-    const std::string& userID = Game().ConfigManager().UserID;
     if (!userID.empty()) DBDataManager::Instance(*this)->GetGameDataFromCloudBackup(userID, "", "", Guard(show));
 }
 

@@ -19,7 +19,7 @@ void CreditDialogManager::SetUp() {
             if (&credit != &creditManager.ListItem.front()) AddRow(templateLine);
             AddRow(templateGenre).Require<Text>().SetText(genre);
         }
-        AddRow(templateEntry).Require<Text>().SetText(Texts().Get(credit.MultiLanguageCreditName));
+        AddRow(templateEntry).GetInChildren<Text>()->SetText(Texts().Get(credit.MultiLanguageCreditName));
     }
 }
 

@@ -7,8 +7,6 @@
 namespace zorvi {
 namespace {
 
-constexpr char PICTURE_FOLDER[] = "Images/Dungeons/";
-
 constexpr std::array<StartLevel, CO::DUNGEON_START_LEVEL_COUNT> START_LEVELS = {{
     {CO::DUNGEON_START_LEVEL_TYPE_01, CO::DUNGEON_START_LEVEL_TYPE_01_NEED_GEM_COUNT},
     {CO::DUNGEON_START_LEVEL_TYPE_02, CO::DUNGEON_START_LEVEL_TYPE_02_NEED_GEM_COUNT},
@@ -51,14 +49,6 @@ void SelectDungeonDialogManager::AttachEvent() {
     OnEachClick(buttonDungeonArray, [this](int card) { SelectDungeon(TypeOfCard(card), selectStartLevel); });
 }
 
-void SelectDungeonDialogManager::SetUp() {
-    DepartureDialogManager::SetUp();
-    for (int card = 0; card < std::ssize(buttonDungeonArray); ++card) {
-        const std::string path = PICTURE_FOLDER + Dungeons().GetDungeonInfo(TypeOfCard(card))->ID;
-        Part(*buttonDungeonArray[card], "ImagePicture").Require<Image>().SetSprite(path);
-    }
-}
-
 void SelectDungeonDialogManager::OnOpen() {
     if (Dungeons().LastSelectedDungeonType == DungeonType::Arena)
         SelectDungeon(DungeonType::Dungeon_001, 1);
@@ -69,10 +59,10 @@ void SelectDungeonDialogManager::OnOpen() {
 void SelectDungeonDialogManager::SelectDungeon(DungeonType dungeonType, int startLevel) {
     Select(dungeonType, startLevel);
     for (int card = 0; card < std::ssize(buttonDungeonArray); ++card)
-        RefreshCard(*buttonDungeonArray[card], TypeOfCard(card));
+        RefreshDungeonButton(*buttonDungeonArray[card], TypeOfCard(card));
 }
 
-void SelectDungeonDialogManager::RefreshCard(Button& card, DungeonType dungeonType) {
+void SelectDungeonDialogManager::RefreshDungeonButton(Button& card, DungeonType dungeonType) {
     const DungeonInfo& dungeon = *Dungeons().GetDungeonInfo(dungeonType);
     const bool isUnlocked = Dungeons().IsUnlock(static_cast<int>(dungeonType));
     const bool isSelected = dungeonType == selectDungeonType;

@@ -14,10 +14,9 @@ public:
 
 private:
     void AttachEvent() override;
-    void SetUp() override;
     void OnOpen() override;
     void SelectDungeon(DungeonType dungeonType, int startLevel);
-    void RefreshCard(Button& card, DungeonType dungeonType);
+    void RefreshDungeonButton(Button& card, DungeonType dungeonType);
 
     std::vector<Ref<Button>> buttonDungeonArray;
     Ref<ScrollView> dungeonList;

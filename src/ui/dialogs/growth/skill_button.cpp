@@ -15,13 +15,13 @@ void SkillButton::Describe(Fields& fields) {
 }
 
 void SkillButton::SetSkill(const SkillInfo& skill, std::function<void()> select) {
-    Object().SetName("ButtonSkill_" + skill.ID);
+    skillID = skill.ID;
     Object().Require<Button>().onClick.Add(std::move(select));
     imageIcon->SetSprite(skill.GetImagePath());
     textName->SetText(skill.Name());
     branch->SetActive(skill.IsRootSkill());
     if (!skill.IsPassiveSkill()) return;
-    imageMask->round = true;
+    imageMask->round = imageLockBG->round = true;
     imageFrame->SetSprite("Images/Kit/RoundEdge");
     imageSelectFrame->SetSprite("Images/Growth/RoundSelection");
 }
@@ -45,7 +45,7 @@ void SkillButton::PlaceInGrid() {
 void SkillButton::Show(const SkillInfo& skill, State state) {
     imageSelectFrame->Object().SetActive(state.isSelected);
     imageEquipState->SetActive(state.isInSlot);
-    imageLockBG->SetActive(!skill.IsMastered());
+    imageLockBG->Object().SetActive(!skill.IsMastered());
     imageLock->SetActive(state.isLocked);
     imageHalo->SetActive(skill.IsMastered());
     imageBranchLight->SetActive(skill.IsMastered());

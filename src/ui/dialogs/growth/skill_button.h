@@ -22,6 +22,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetSkill(const SkillInfo& skill, std::function<void()> select);
+    const std::string& SkillID() const { return skillID; }
     /// Hangs it in the tree, with a link to `child` unless that is null. `changeLevel` gets +1 or -1.
     void PlaceInTree(Vec2 position, const SkillInfo* child, const std::function<void(int)>& changeLevel);
     /// Leaves only its picture and its name.
@@ -32,14 +33,15 @@ public:
 private:
     void ShowLink(int level);
 
+    std::string skillID;
     /// The level at which the link to the child is lit all the way.
     int childNeed = 0;
     Color levelColor, pendingColor;
-    Ref<Mask> imageMask;
+    Ref<Mask> imageMask, imageLockBG;
     Ref<Image> imageIcon, imageFrame, imageSelectFrame, imageLinkLight;
     Ref<Text> textName, textLevel, textRequiredLevel;
     Ref<Button> buttonInc, buttonDec;
-    Ref<GameObject> imageLockBG, imageLock, imageHalo, imageEquipState, imageSkillLevelFrame, buttonArea;
+    Ref<GameObject> imageLock, imageHalo, imageEquipState, imageSkillLevelFrame, buttonArea;
     Ref<GameObject> imageToChildLine, imageLinkOpen, imageRequirementMet, branch, imageBranchLight;
 };
 

@@ -85,11 +85,11 @@ void SkillTreeDialogManager::StartOver() {
     RefreshSkillList();
 }
 
-void SkillTreeDialogManager::SelectSkill(const std::string& skillID) {
-    selectedSkillID = skillID;
+void SkillTreeDialogManager::SelectSkill(const SkillButton& button) {
+    selectedSkillID = button.SkillID();
     RefreshSkillList();
     // The description takes its room from the list.
-    skillList->ScrollIntoView(buttonSkillIconList.at(skillID)->Object());
+    skillList->ScrollIntoView(button.Object());
 }
 
 void SkillTreeDialogManager::ChangeLevel(const std::string& skillID, int delta) {
@@ -111,8 +111,8 @@ void SkillTreeDialogManager::ReflectSkillManagerToPlayerCharacter() {
 
 void SkillTreeDialogManager::RefreshSkillList() {
     CatchUpOnPoints();
-    for (const auto& [skillID, button] : buttonSkillIconList) {
-        const SkillInfo& skill = *tmpSkillManager.GetSkillInfo(skillID);
+    for (const auto& button : buttonSkillIconList) {
+        const SkillInfo& skill = *tmpSkillManager.GetSkillInfo(button->SkillID());
         button->Show(skill, StateOf(skill));
     }
     RefreshDescription();

@@ -35,9 +35,9 @@ private:
     void ArrangeForMode();
     void BuildTree();
     void BuildGrid();
-    SkillButton& AddButton(const SkillInfo& skill);
+    SkillButton& AddButton(const SkillInfo& skill, size_t index);
 
-    void SelectSkill(const std::string& skillID);
+    void SelectSkill(const SkillButton& button);
     void ChangeLevel(const std::string& skillID, int delta);
     void OnClickButtonSelectSkill();
     void ReflectSkillManagerToPlayerCharacter();
@@ -64,8 +64,7 @@ private:
     SkillShortcutPos skillShortcutPos = 0;
     /// Empty for none.
     std::string selectedSkillID;
-    /// By skill id.
-    std::map<std::string, Ref<SkillButton>> buttonSkillIconList;
+    std::vector<Ref<SkillButton>> buttonSkillIconList;
     /// The working copy. Its passive skills act on the live character.
     SkillManager tmpSkillManager;
     /// That character, while the dialog is open.

@@ -24,7 +24,7 @@ void SkillTreeDialogManager::ArrangeForMode() {
     buttonSelectSkill->Object().SetActive(!IsTree());
     skillListContent->Object().Require<GridLayout>().SetEnabled(!IsTree());
 
-    for (const auto& [skillID, button] : std::exchange(buttonSkillIconList, {})) button->Object().Destroy();
+    for (const auto& button : std::exchange(buttonSkillIconList, {})) button->Object().Destroy();
     IsTree() ? BuildTree() : BuildGrid();
     noSkills->SetActive(buttonSkillIconList.empty());
     skillList->ScrollToTop();
@@ -39,22 +39,28 @@ void SkillTreeDialogManager::BuildTree() {
         position = skill.IsRootSkill() ? Vec2(BUTTON_SKILL_TREE_BASE_POS_X, position.y - BUTTON_SKILL_TREE_INTERVAL_Y)
                                        : position + Vec2(BUTTON_SKILL_TREE_INTERVAL_X, 0);
         const bool hasChild = index + 1 < skills.size() && skills[index + 1].ParentSkillID == skill.ID;
-        AddButton(skill).PlaceInTree(position, hasChild ? &skills[index + 1] : nullptr,
-                                     [this, skillID = skill.ID](int delta) { ChangeLevel(skillID, delta); });
+        AddButton(skill, index)
+            .PlaceInTree(position, hasChild ? &skills[index + 1] : nullptr,
+                         [this, skillID = skill.ID](int delta) { ChangeLevel(skillID, delta); });
     }
     skillListContent->sizeDelta.y = BUTTON_SKILL_TREE_INTERVAL_Y - position.y;
 }
 
 void SkillTreeDialogManager::BuildGrid() {
-    for (const SkillInfo& skill : PlayerCharacter().SkillManager.Items)
-        if (skill.IsMastered() && !skill.IsPassiveSkill()) AddButton(skill).PlaceInGrid();
+    // The learned skills are numbered, but only the active ones can go into a slot.
+    for (size_t index = 0; const SkillInfo& skill : PlayerCharacter().SkillManager.Items) {
+        if (!skill.IsMastered()) continue;
+        if (!skill.IsPassiveSkill()) AddButton(skill, index).PlaceInGrid();
+        ++index;
+    }
 }
 
-SkillButton& SkillTreeDialogManager::AddButton(const SkillInfo& skill) {
+SkillButton& SkillTreeDialogManager::AddButton(const SkillInfo& skill, size_t index) {
     auto& button =
         GetWorld().Instantiate(templateButtonSkillListIcon, &skillListContent->Object()).Require<SkillButton>();
-    button.SetSkill(skill, [this, skillID = skill.ID] { SelectSkill(skillID); });
-    buttonSkillIconList[skill.ID] = button;
+    button.Object().SetName(fmt::format("ButtonSkillIconList_{}", index));
+    button.SetSkill(skill, [this, &button] { SelectSkill(button); });
+    buttonSkillIconList.emplace_back(button);
     return button;
 }
 

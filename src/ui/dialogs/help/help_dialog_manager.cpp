@@ -14,8 +14,8 @@ void HelpDialogManager::AttachEvent() {
     OnEachClick(imagePagers, [this](int page) { ShowPage(page); });
 }
 
-void HelpDialogManager::ShowDialog(HelpContents page, Action actionClose) {
-    Open(std::move(actionClose));
+void HelpDialogManager::ShowDialog(HelpContents page) {
+    Open();
     ShowPage(static_cast<int>(page));
 }
 

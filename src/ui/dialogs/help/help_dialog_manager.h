@@ -22,7 +22,7 @@ public:
     static constexpr int PAGE_COUNT = 10;
 
     void Describe(Fields& fields) override;
-    void ShowDialog(HelpContents page = HelpContents::AboutElement, Action actionClose = {});
+    void ShowDialog(HelpContents page);
 
 private:
     void AttachEvent() override;

@@ -17,37 +17,36 @@ void ItemBrowser::OnCreate() {
     });
 }
 
-void ItemBrowser::Open(ItemDialogMode newMode, ItemGenreType genre) {
-    mode = newMode;
+void ItemBrowser::Open(ItemDialogMode mode, ItemGenreType genre) {
+    CurrentItemDialogMode = mode;
     FillGenreLists();
-    genreTabs->Offer(mode, genre);
+    genreTabs->Offer(CurrentItemDialogMode, genre);
     ShowGenre(genre);
 }
 
-void ItemBrowser::Display(ItemPtr item) {
+void ItemBrowser::InitSelectItemInfomation(ItemPtr item) {
     displayed = std::move(item);
     selectItemDescriptionArea->Show(displayed.get());
     textHint->Object().SetActive(!displayed);
     if (displayed) onDisplay(*displayed);
 }
 
-void ItemBrowser::RemoveOne(ItemPtr item) {
-    if (item->IsEquipment() || item->Count < 2) return RemoveAll(std::move(item));
-    --item->Count;
-}
-
-void ItemBrowser::RemoveAll(ItemPtr item) {
+void ItemBrowser::RemoveItemFromOwnItemList(ItemPtr item, bool isRemoveAll) {
+    if (!isRemoveAll && !item->IsEquipment() && item->Count > 1) {
+        --item->Count;
+        return;
+    }
     zorvi::PlayerCharacter& hero = PlayerCharacter();
     if (hero.EquipManager.IsEquiped(item)) hero.EquipManager.RemoveEquip(item);
     hero.ShortcutManager.RemoveItemShortcut(*item);
     hero.ItemManager.RemoveItem(*item);
     ShownList().RemoveItem(*item);
-    if (item == displayed) Display(nullptr);
+    if (item == displayed) InitSelectItemInfomation(nullptr);
 }
 
 void ItemBrowser::Commit() {
-    Display(displayed);
-    RefreshGrid();
+    InitSelectItemInfomation(displayed);
+    RefreshItemList();
     SaveAndRefreshScreenPlayerAndCharacterInfo();
 }
 
@@ -58,7 +57,8 @@ void ItemBrowser::SaveAndRefreshScreenPlayerAndCharacterInfo() {
 
 void ItemBrowser::FillGenreLists() {
     const MasterData& masters = Game().Masters();
-    const ItemManager& source = mode == ItemDialogMode::ShopBuy ? masters.ShopItemList : PlayerCharacter().ItemManager;
+    const ItemManager& source =
+        CurrentItemDialogMode == ItemDialogMode::ShopBuy ? masters.ShopItemList : PlayerCharacter().ItemManager;
     genreLists.clear();
     while (genreLists.size() < ITEM_GENRE_COUNT) genreLists.push_back(masters.NewItemList());
     for (const ItemPtr& item : source.ListItem) genreLists[static_cast<size_t>(GenreOf(*item))].ListItem.Append(item);
@@ -69,12 +69,12 @@ void ItemBrowser::ShowGenre(ItemGenreType genre) {
     shownGenre = genre;
     ShownList().SetIsSelectAllItem(false);
     genreTabs->Highlight(genre);
-    Display(nullptr);
+    InitSelectItemInfomation(nullptr);
     itemGrid->ScrollToTop();
-    RefreshGrid();
+    RefreshItemList();
 }
 
-void ItemBrowser::RefreshGrid() {
+void ItemBrowser::RefreshItemList() {
     const ItemList& items = ShownList().ListItem;
     std::vector<int> indices;
     for (int index = 0; index < items.Count(); ++index)
@@ -86,7 +86,7 @@ void ItemBrowser::RefreshGrid() {
 
 void ItemBrowser::Dress(ItemIcon& icon, const ItemPtr& item) const {
     const zorvi::PlayerCharacter& hero = PlayerCharacter();
-    const bool isOwned = mode != ItemDialogMode::ShopBuy;
+    const bool isOwned = CurrentItemDialogMode != ItemDialogMode::ShopBuy;
     isOwned ? icon.Show(*item, item->Count) : icon.Show(*item);
     icon.SetMarks({
         .isSelected = item->IsSelect,
@@ -100,17 +100,17 @@ void ItemBrowser::Dress(ItemIcon& icon, const ItemPtr& item) const {
 void ItemBrowser::Select(int index) {
     ItemManager& list = ShownList();
     const ItemPtr item = list.ListItem[index];
-    if (!AllowsMultipleSelection(mode)) list.SetIsSelectAllItem(false);
+    if (!AllowsMultipleSelection(CurrentItemDialogMode)) list.SetIsSelectAllItem(false);
     list.SetIsSelectItem(index, !item->IsSelect);
     if (!std::exchange(item->IsConfirmed, true)) SaveAndRefreshScreenPlayerAndCharacterInfo();
-    RefreshGrid();
+    RefreshItemList();
     onTapIcon();
-    Display(item);
+    InitSelectItemInfomation(item);
 }
 
 void ItemBrowser::NextSort() {
     ShownList().NextSort();
-    RefreshGrid();
+    RefreshItemList();
 }
 
 }  // namespace zorvi

@@ -14,18 +14,16 @@ public:
     void OnCreate() override;
 
     void Open(ItemDialogMode mode, ItemGenreType genre);
-    bool IsChoosingShortcut() const { return mode == ItemDialogMode::OwnItemListSelectShortcut; }
+    bool IsChoosingShortcut() const { return CurrentItemDialogMode == ItemDialogMode::OwnItemListSelectShortcut; }
     ItemManager& ShownList() { return genreLists.at(static_cast<size_t>(shownGenre)); }
 
     /// The item in the description panel, which its buttons act on whether or not it is selected. May be null.
     const ItemPtr& Displayed() const { return displayed; }
     /// Null hides the panel.
-    void Display(ItemPtr item);
+    void InitSelectItemInfomation(ItemPtr item);
 
-    /// Takes one piece out of the inventory.
-    void RemoveOne(ItemPtr item);
-    /// Takes a whole entry off the hero, out of its shortcut slots and out of the inventory.
-    void RemoveAll(ItemPtr item);
+    /// Takes one piece or the whole entry away. An entry that goes also leaves the hero and its shortcut slots.
+    void RemoveItemFromOwnItemList(ItemPtr item, bool isRemoveAll);
 
     /// Every change ends with this. It saves in the town, and brings what is on screen up to date.
     void Commit();
@@ -40,7 +38,7 @@ public:
 private:
     void FillGenreLists();
     void ShowGenre(ItemGenreType genre);
-    void RefreshGrid();
+    void RefreshItemList();
     void SaveAndRefreshScreenPlayerAndCharacterInfo();
     void Dress(ItemIcon& icon, const ItemPtr& item) const;
     void Select(int index);
@@ -52,7 +50,7 @@ private:
     Ref<Button> buttonItemSort;
     Ref<Text> textHint;
 
-    ItemDialogMode mode = ItemDialogMode::OwnItemList;
+    ItemDialogMode CurrentItemDialogMode = ItemDialogMode::OwnItemList;
     ItemGenreType shownGenre = ItemGenreType::General;
     std::vector<ItemManager> genreLists;
     ItemPtr displayed;

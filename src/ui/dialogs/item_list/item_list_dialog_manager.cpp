@@ -2,7 +2,7 @@
 
 #include "foundation/co.h"
 #include "ui/common/safe_area.h"
-#include "ui/dialogs/item_list/blacksmith_work.h"
+#include "ui/dialogs/item_list/item_refiner.h"
 #include "ui/dialogs/item_list/own_item_actions.h"
 
 namespace zorvi {
@@ -14,6 +14,7 @@ void ItemListDialogManager::Describe(Fields& fields) {
     browser = fields.Resolve<ItemBrowser>(".");
     ownItemActions = fields.Resolve<OwnItemActions>(".");
     blacksmithWork = fields.Resolve<BlacksmithWork>(".");
+    refiner = fields.Resolve<ItemRefiner>(".");
     BIND(fields, playerInfoArea, textDialogTitle, ownItemButtonArea, shopItemBuyButtonArea, shopItemSellButtonArea);
     BIND(fields, refiningButtonArea, changeElementButtonArea, dialogConfirmSelectItemProcess);
     BIND(fields, buttonItemThrowAway, buttonThrowAwayAllSelectItem, buttonSellAllSelectItem);
@@ -21,6 +22,7 @@ void ItemListDialogManager::Describe(Fields& fields) {
 
 void ItemListDialogManager::ShowDialog(ItemDialogMode mode, Action actionClose, ItemGenreType genre) {
     blacksmithWork->Reset();
+    refiner->CloseRepairPanel();
     dialogConfirmSelectItemProcess->SetActive(false);
     textDialogTitle->SetText(Title(mode));
     ShowControlsOf(mode);

@@ -8,6 +8,7 @@ namespace zorvi {
 
 class BlacksmithWork;
 class ItemBrowser;
+class ItemRefiner;
 class OwnItemActions;
 
 /// The one dialog in which items are seen and handled: the bag, the choosers of the character sheet, the shop's
@@ -43,6 +44,7 @@ private:
     Ref<ItemBrowser> browser;
     Ref<OwnItemActions> ownItemActions;
     Ref<BlacksmithWork> blacksmithWork;
+    Ref<ItemRefiner> refiner;
     Ref<Text> textDialogTitle;
     Ref<GameObject> ownItemButtonArea, shopItemBuyButtonArea, shopItemSellButtonArea, refiningButtonArea,
         changeElementButtonArea;

@@ -60,36 +60,37 @@ void ItemRefiner::Refine(const ItemPtr& item) {
 }
 
 void ItemRefiner::Break(const ItemPtr& item, bool wasEquipped) {
-    broken = {item, OwnItemList().ListItem.IndexOf(*item), browser->ShownList().ListItem.IndexOf(*item), wasEquipped};
-    browser->RemoveAll(item);
+    refiningFail = {item, OwnItemList().ListItem.IndexOf(*item), browser->ShownList().ListItem.IndexOf(*item),
+                    wasEquipped};
+    browser->RemoveItemFromOwnItemList(item, true);
     PlayerCharacter().StatusManager->FullRecovery();
     browser->Commit();
     work->Play(item, false, [this] { OfferRepair(); });
 }
 
 void ItemRefiner::OfferRepair() {
-    brokenItemIcon->Show(*broken.item);
-    SetCost(*buttonUndoRefiningFail, broken.item->UndoRefiningFailPrice());
+    brokenItemIcon->Show(*refiningFail.item);
+    SetCost(*buttonUndoRefiningFail, refiningFail.item->UndoRefiningFailPrice());
     dialogConfirmUndoRefiningFail->SetActive(true);
 }
 
 void ItemRefiner::Repair() {
-    if (!broken.item || !HasEnoughGold(broken.item->UndoRefiningFailPrice())) return;
+    if (!refiningFail.item || !HasEnoughGold(refiningFail.item->UndoRefiningFailPrice())) return;
     PlaySound(SoundType::Refining);
     After(UIEffectManager::REFINING_INTERVAL_SEC, [this] { PlaySound(SoundType::Refining); });
 
-    PlayerInfo().UseGold(broken.item->UndoRefiningFailPrice());
-    OwnItemList().ListItem.Insert(broken.indexOnOwnItemList, broken.item);
-    browser->ShownList().ListItem.Insert(broken.indexOnShownList, broken.item);
-    if (broken.wasEquipped) PlayerCharacter().EquipManager.EquipItem(broken.item);
+    PlayerInfo().UseGold(refiningFail.item->UndoRefiningFailPrice());
+    OwnItemList().ListItem.Insert(refiningFail.indexOnOwnItemList, refiningFail.item);
+    browser->ShownList().ListItem.Insert(refiningFail.indexOnShownList, refiningFail.item);
+    if (refiningFail.wasEquipped) PlayerCharacter().EquipManager.EquipItem(refiningFail.item);
     PlayerCharacter().StatusManager->FullRecovery();
-    browser->Display(broken.item);
+    browser->InitSelectItemInfomation(refiningFail.item);
     browser->Commit();
     CloseRepairPanel();
 }
 
 void ItemRefiner::CloseRepairPanel() {
-    broken = {};
+    refiningFail = {};
     dialogConfirmUndoRefiningFail->SetActive(false);
 }
 

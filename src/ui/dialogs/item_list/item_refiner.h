@@ -11,6 +11,9 @@ class ItemRefiner : public ItemListPart {
 public:
     void Describe(Fields& fields) override;
 
+    /// Gives up the item of the last failure, if there is one.
+    void CloseRepairPanel();
+
 private:
     /// The item of the last failure, and where it was.
     struct BrokenItem {
@@ -28,14 +31,13 @@ private:
     void Break(const ItemPtr& item, bool wasEquipped);
     void OfferRepair();
     void Repair();
-    void CloseRepairPanel();
 
     Ref<BlacksmithWork> work;
     Ref<Button> buttonRefining, buttonUndoRefiningFail, buttonCloseUndoRefiningFailConfirmDialog;
     Ref<Text> textSuccessRate;
     Ref<GameObject> dialogConfirmUndoRefiningFail;
     Ref<ItemIcon> brokenItemIcon;
-    BrokenItem broken;
+    BrokenItem refiningFail;
 };
 
 }  // namespace zorvi

@@ -63,7 +63,7 @@ void ItemTrade::Purchase(const ItemBase& item, int count) {
 void ItemTrade::Sell(const ItemPtr& item) {
     if (!IsUnlocked(*item)) return;
     Ask(About(KEY::MSG_TEMPLATE_CONFIRM_SELL_SELECT_ITEM, *item), [this, item] {
-        browser->RemoveOne(item);
+        browser->RemoveItemFromOwnItemList(item, false);
         Earn(item->SellPrice());
     });
 }
@@ -73,7 +73,7 @@ void ItemTrade::SellSelected() {
         int64_t gold = 0;
         for (const ItemPtr& item : items) {
             gold += int64_t{item->SellPrice()} * item->Count;
-            browser->RemoveAll(item);
+            browser->RemoveItemFromOwnItemList(item, true);
         }
         Earn(gold);
     };

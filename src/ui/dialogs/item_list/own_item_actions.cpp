@@ -73,14 +73,14 @@ void OwnItemActions::ToggleLock(ItemBase& item) {
 void OwnItemActions::ThrowAway(const ItemPtr& item) {
     if (!IsUnlocked(*item)) return;
     Ask(About(KEY::MSG_TEMPLATE_CONFIRM_THROW_AWAY_SELECT_ITEM, *item), [this, item] {
-        browser->RemoveOne(item);
+        browser->RemoveItemFromOwnItemList(item, false);
         browser->Commit();
     });
 }
 
 void OwnItemActions::ThrowAwaySelected() {
     const auto throwAway = [this](const std::vector<ItemPtr>& items) {
-        for (const ItemPtr& item : items) browser->RemoveAll(item);
+        for (const ItemPtr& item : items) browser->RemoveItemFromOwnItemList(item, true);
         browser->Commit();
     };
     dialogConfirmSelectItemProcess->Confirm(KEY::MSG_TEMPLATE_CONFIRM_THROW_AWAY_SELECT_ALL_ITEM, browser->ShownList(),

@@ -45,8 +45,8 @@ void MonsterBookDialogManager::AddIcon(size_t listIndex) {
     const EnemyCharacter& enemy = *Enemies().Items[listIndex];
     GameObject& icon = GetWorld().Instantiate(templateButtonEnemyIcon, enemyListContent);
     const auto part = [&icon](std::string_view name) { return Ref(icon.FindDescendant(name)); };
-    icon.SetName(fmt::format("ButtonEnemyIcon_{}", listIndex));
-    part("ImageIcon")->Require<Image>().SetSprite(enemy.GetThumbnailImagePath(false));
+    icon.SetName(CO::PRIFIX_ENEMY_LIST_BUTTON_NAME + std::to_string(listIndex));
+    part(CO::PRIFIX_ENEMY_LIST_ICON)->Require<Image>().SetSprite(enemy.GetThumbnailImagePath(false));
     part("TextNumber")->Require<Text>().SetText(std::to_string(listIndex + 1));
     part("ImageBoss")->SetActive(enemy.IsBoss);
     part("ImageAura")->Require<Image>().color = AuraOf(enemy).WithAlpha(enemy.IsKilled() ? 1 : 0);

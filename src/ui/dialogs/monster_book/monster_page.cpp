@@ -29,7 +29,7 @@ Color AuraOf(const EnemyCharacter& enemy) {
 }
 
 void MonsterPage::Describe(Fields& fields) {
-    BIND(fields, imageEnemy, imageElement, imageAura, bossMark, textDropItemName, imageDropItemIcon);
+    BIND(fields, imageEnemy, imageElement, imageAura, bossMark, textArrayDropItemName, imageArrayDropItemIcon);
     BIND(fields, textBasicInfoContentName, textBasicInfoContentElementType);
     BIND(fields, textBasicInfoContentKillCount, textBasicInfoContentEtcInfo);
     for (const auto& [word, value] : STATUS_ROWS)
@@ -63,10 +63,10 @@ void MonsterPage::ShowStatus(const StatusManager& status) {
 }
 
 void MonsterPage::ShowDrops(const std::vector<std::string>& itemIDs) {
-    for (size_t row = 0; row < textDropItemName.size(); ++row) {
+    for (size_t row = 0; row < textArrayDropItemName.size(); ++row) {
         const ItemPtr item = Game().ItemManagerMaster().NewItem(itemIDs.at(row));
-        textDropItemName[row]->SetText(item->Name());
-        imageDropItemIcon[row]->Show(*item);
+        textArrayDropItemName[row]->SetText(item->Name());
+        imageArrayDropItemIcon[row]->Show(*item);
     }
 }
 

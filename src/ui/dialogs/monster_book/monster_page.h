@@ -26,8 +26,8 @@ private:
     Ref<Text> textBasicInfoContentKillCount, textBasicInfoContentEtcInfo;
     /// By the word that ends the label's name.
     std::map<std::string_view, Ref<Text>> textStatusInfoContent;
-    std::array<Ref<Text>, 6> textDropItemName;
-    std::array<Ref<ItemIcon>, 6> imageDropItemIcon;
+    std::array<Ref<Text>, 6> textArrayDropItemName;
+    std::array<Ref<ItemIcon>, 6> imageArrayDropItemIcon;
 };
 
 }  // namespace zorvi

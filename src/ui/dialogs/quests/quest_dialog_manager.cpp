@@ -12,7 +12,8 @@ namespace zorvi {
 void QuestDialogManager::Describe(Fields& fields) {
     DialogManager::Describe(fields);
     FIELDS(fields, templateQuestItem);
-    BIND(fields, playerInfoAreaManager, getRewardDialogManager, questItemList, questItemListContent);
+    BIND(fields, playerInfoAreaManager, getRewardDialogManager, rectTransformQuestItemList,
+         rectTransformQuestItemListContent);
     BIND(fields, dailyTimeRemainingFrame, weeklyTimeRemainingFrame, textDailyReminingTime, textWeeklyReminingTime);
     for (const auto category : EnumValues<QuestCategoryType>())
         fields.Bind(fmt::format("buttonCategory{}", EnumName(category)), buttonCategory[category]);
@@ -45,15 +46,16 @@ void QuestDialogManager::ChangeQuestCategoryType(QuestCategoryType category, boo
     dailyTimeRemainingFrame->SetActive(category == QuestCategoryType::Daily);
     weeklyTimeRemainingFrame->SetActive(category == QuestCategoryType::Weekly);
     RefreshQuestItemList();
-    questItemList->ScrollToTop();
+    rectTransformQuestItemList->ScrollToTop();
 }
 
 void QuestDialogManager::RefreshQuestItemList() {
-    questItemListContent->DestroyChildren();
+    rectTransformQuestItemListContent->DestroyChildren();
     for (size_t index = 0; index < Quests().Items.size(); ++index) {
         const QuestInfo& quest = Quests().Items[index];
         if (quest.QuestCategoryType != selectedCategoryType) continue;
-        auto& entry = GetWorld().Instantiate(templateQuestItem, questItemListContent).Require<QuestEntry>();
+        auto& entry =
+            GetWorld().Instantiate(templateQuestItem, rectTransformQuestItemListContent).Require<QuestEntry>();
         entry.Show(quest, [this, index] { OnClickButtonGetReward(index); });
     }
     RefreshTabs();

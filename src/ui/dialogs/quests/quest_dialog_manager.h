@@ -31,8 +31,8 @@ private:
     Ref<PlayerInfoAreaManager> playerInfoAreaManager;
     Ref<GetRewardDialogManager> getRewardDialogManager;
     std::map<QuestCategoryType, Ref<Button>> buttonCategory;
-    Ref<ScrollView> questItemList;
-    Ref<GameObject> questItemListContent, dailyTimeRemainingFrame, weeklyTimeRemainingFrame;
+    Ref<ScrollView> rectTransformQuestItemList;
+    Ref<GameObject> rectTransformQuestItemListContent, dailyTimeRemainingFrame, weeklyTimeRemainingFrame;
     Ref<Text> textDailyReminingTime, textWeeklyReminingTime;
     QuestCategoryType selectedCategoryType = QuestCategoryType::Daily;
 };

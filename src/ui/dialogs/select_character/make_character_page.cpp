@@ -15,7 +15,9 @@ void MarkOnly(std::span<const Ref<Button>> buttons, int chosen) {
 }
 
 void TintSwatches(std::span<const Ref<Button>> buttons, std::span<const uint32_t> colors) {
-    for (size_t index = 0; index < colors.size(); ++index) buttons[index]->Face().color = Color::FromRgb(colors[index]);
+    for (size_t index = 0; index < colors.size(); ++index)
+        buttons[index]->Object().FindChild("ImageMask/ImageIcon")->Require<Image>().color =
+            Color::FromRgb(colors[index]);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ void SelectCharacterDialogManager::Describe(Fields& fields) {
     DialogManager::Describe(fields);
     BIND(fields, dialogSelectCharacter, dialogMakeCharacter, difficultyHelpDialogManager);
     BIND(fields, selectedFigure, imageSelectCharacterName, textSelectCharacterName, noSelection);
-    BIND(fields, buttonSelectCharacter, buttonRemoveCharacter, buttonLogin, buttonHelp);
+    BIND(fields, characterFrame, buttonSelectCharacter, buttonRemoveCharacter, buttonLogin, buttonHelp);
     BIND(fields, buttonCloseCharacterSelectDialog, buttonCloseCharacterMakeDialog);
     for (const Difficulty difficulty : EnumValues<Difficulty>())
         fields.Bind(fmt::format("buttonDifficulty{}", EnumName(difficulty)),
@@ -44,7 +44,7 @@ void SelectCharacterDialogManager::RefreshSelectedCharacter() {
     const bool isSelected = Slots().IsSelected();
     selectedFigure->Clear();
     imageSelectCharacterName->SetActive(isSelected);
-    buttonRemoveCharacter->Object().SetActive(isSelected);
+    buttonRemoveCharacter->interactable = isSelected;
     noSelection->SetActive(!isSelected);
     if (!isSelected) return;
     selectedFigure->Show(*PlayerCharacter().Clone());
@@ -58,8 +58,8 @@ void SelectCharacterDialogManager::RefreshDifficultyButtons() {
 }
 
 void SelectCharacterDialogManager::RefreshFrames() {
-    for (int index = 0; index < std::ssize(buttonSelectCharacter); ++index) {
-        auto& frame = buttonSelectCharacter[index]->Object().Require<CharacterFrameManager>();
+    for (int index = 0; index < std::ssize(characterFrame); ++index) {
+        CharacterFrameManager& frame = *characterFrame[index];
         frame.RefreshCharacterFrame(*Slots().Items.at(index));
         frame.IsSelected(Slots().IsSelected() && index == Slots().SelectIndex());
     }

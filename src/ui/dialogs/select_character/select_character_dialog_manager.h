@@ -39,7 +39,7 @@ private:
     Ref<CharacterFigure> selectedFigure;
     Ref<GameObject> imageSelectCharacterName, noSelection;
     Ref<Text> textSelectCharacterName;
-    /// Each carries its slot's frame.
+    std::vector<Ref<CharacterFrameManager>> characterFrame;
     std::vector<Ref<Button>> buttonSelectCharacter;
     std::array<Ref<Button>, DIFFICULTY_COUNT> buttonDifficulty;
     Ref<Button> buttonCloseCharacterSelectDialog, buttonCloseCharacterMakeDialog;

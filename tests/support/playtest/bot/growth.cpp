@@ -57,8 +57,8 @@ void SpendSkillPoints(Menus& menus) {
     if (steps.empty()) return;
     menus.Tap("ButtonSkill");
     for (const std::string& skillID : steps) {
-        menus.Tap("ButtonSkill_" + skillID);
-        menus.Tap("ButtonSkill_" + skillID + "/ButtonArea/ButtonInc");
+        menus.Tap(menus.ButtonOfSkill(skillID));
+        menus.Tap(menus.ButtonOfSkill(skillID) + "/ButtonArea/ButtonInc");
     }
     menus.Tap("ButtonDecideSkill");
     menus.Close();
@@ -73,7 +73,7 @@ void SetSkillShortcuts(Menus& menus) {
             continue;
         menus.Tap("ButtonCharacter");
         menus.Tap(fmt::format("ButtonSkillShortcutArray_{}", slot));
-        menus.Tap("ButtonSkill_" + skillID);
+        menus.Tap(menus.ButtonOfSkill(skillID));
         menus.Tap("ButtonSelectSkill");
         menus.Close();
         menus.Close();

@@ -1,6 +1,7 @@
 #include "support/playtest/bot/menus.h"
 
 #include "foundation/co.h"
+#include "ui/dialogs/growth/skill_button.h"
 #include "ui/dialogs/item_list/item_browser.h"
 
 namespace playtest {
@@ -26,6 +27,12 @@ void Menus::Tap(std::string_view name) {
 
 void Menus::AnswerAll(std::string_view button) {
     while (player.Find("TextMessage")) Tap(button);
+}
+
+std::string Menus::ButtonOfSkill(std::string_view skillID) {
+    for (const SkillButton* button : player.Require("SkillListContent").GetAllInChildren<SkillButton>())
+        if (button->SkillID() == skillID) return button->Object().Name();
+    throw Failure(fmt::format("skill {} is not offered", skillID));
 }
 
 void Menus::ShowGenre(ItemGenreType genre) {

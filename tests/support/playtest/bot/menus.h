@@ -22,6 +22,9 @@ public:
     /// Gives that answer to every box that is up.
     void AnswerAll(std::string_view button);
 
+    /// The name of its button in the skill dialog that is open.
+    std::string ButtonOfSkill(std::string_view skillID);
+
     // In the item list.
     void ShowGenre(ItemGenreType genre);
     /// Scrolls to an item of the genre shown, and taps it.
