@@ -76,6 +76,7 @@ TEST_F(ViewerTest, OnlyCheckedEffectsPlayAndTheChecksAreKept) {
 
 TEST_F(ViewerTest, TheWardrobeDressesAndPosesTheHero) {
     Open("Wardrobe");
+    EXPECT_THAT(ShownIn("Enemies"), ElementsAre()) << "nobody stands beside the hero until asked for";
     const Animator& animator = *Object("PlayerObject").GetInChildren<Animator>();
     auto& weapons = Object("DropDownWeapon").Require<Dropdown>();
     const auto axe = std::ranges::find_if(weapons.Options(), [](auto& text) { return text.starts_with("2300000 : "); });

@@ -5,13 +5,9 @@
 
 namespace engine {
 
-Builder::Builder(World& world, std::span<const Blueprint> blueprints, GameObject* parent)
-    : world(world), blueprints(blueprints) {
-    for (const Blueprint& blueprint : blueprints) {
-        roots.push_back(&Build(blueprint, parent));
-        roots.back()->activeSelf = false;
-    }
+Builder::Builder(World& world, std::span<const Blueprint> blueprints, GameObject* parent) : world(world) {
     try {
+        for (const Blueprint& blueprint : blueprints) roots.push_back(&Build(blueprint, parent));
         for (const auto& [component, element] : unfilled) Fill(*component, *element);
     } catch (...) {
         for (GameObject* root : roots) root->Destroy();
@@ -21,12 +17,8 @@ Builder::Builder(World& world, std::span<const Blueprint> blueprints, GameObject
 
 void Builder::Wake() {
     std::vector<Component*> affected;
-    for (size_t index = 0; index < roots.size(); ++index) {
-        GameObject& root = *roots[index];
-        root.activeSelf = blueprints[index].active;
-        if (root.activeSelf && (!root.parent || root.parent->active)) root.SpreadActive(true, affected);
-        world.Changed(root);
-    }
+    for (GameObject* root : roots)
+        if (root->activeSelf && (!root->parent || root->parent->active)) root->SpreadActive(true, affected);
     GameObject::RunActivationHooks(affected);
 }
 

@@ -24,7 +24,6 @@ private:
     void Fill(Component& component, const XmlNode& element) const;
 
     World& world;
-    std::span<const Blueprint> blueprints;
     std::vector<GameObject*> roots;
     std::vector<std::pair<Component*, const XmlNode*>> unfilled;
 };

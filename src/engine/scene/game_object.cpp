@@ -31,6 +31,7 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::SetActive(bool value) {
+    if (value && doomed) return;  // Or a dying object's hook could leave it running when it is freed.
     if (std::exchange(activeSelf, value) != value) RefreshActive();
 }
 

@@ -36,8 +36,13 @@ struct TweenState {
         if (onComplete) onComplete();
     }
 
-    void Show(int loop, float progress) const {
-        if (apply) apply(Eased(ease, yoyo && loop % 2 == 1 ? 1 - progress : progress));
+    void Show(int loop, float progress) {
+        try {
+            if (apply) apply(Eased(ease, yoyo && loop % 2 == 1 ? 1 - progress : progress));
+        } catch (...) {
+            ended = true;  // Or the same error would be reported in every frame.
+            throw;
+        }
     }
 };
 

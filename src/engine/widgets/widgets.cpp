@@ -6,12 +6,16 @@
 namespace engine {
 namespace {
 
-bool IsTappable(const DisplayList& list, const DisplayList::Entry& entry) {
+bool AnswersTaps(const DisplayList::Entry& entry) {
     const auto answers = [](const Widget* part) {
         const auto* receiver = dynamic_cast<const PointerReceiver*>(part);
         return receiver && receiver->IsEnabled() && receiver->IsInteractable();
     };
-    if (!entry.inherited.interactable || std::ranges::none_of(entry.widget->Parts(), answers)) return false;
+    return entry.widget && std::ranges::any_of(entry.widget->Parts(), answers);
+}
+
+bool IsTappable(const DisplayList& list, const DisplayList::Entry& entry) {
+    if (!entry.inherited.interactable || !AnswersTaps(entry)) return false;
     const DisplayList::Entry* hit = list.Hit(entry.ScreenRect().Center());
     return hit && PointerRouter::ReceiverOf(hit->object) == entry.object;
 }
@@ -37,7 +41,9 @@ bool Widgets::IsCovered(GameObject& widget) {
     if (entry == entries.end()) return true;
     const Vec2 middle = entry->ScreenRect().Center();
     const DisplayList::Entry* hit = screen.Hit(middle);
-    return !entry->clip->Contains(middle) || (hit && hit > &*entry && !hit->object->IsWithin(widget));
+    if (!entry->clip->Contains(middle)) return true;
+    if (!hit || hit->object->IsWithin(widget)) return false;
+    return hit > &*entry || (AnswersTaps(*entry) && !widget.IsWithin(*hit->object));
 }
 
 std::vector<Widgets::Sighting> Widgets::Survey() {

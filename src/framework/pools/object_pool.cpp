@@ -1,6 +1,5 @@
 #include "framework/pools/object_pool.h"
 
-#include "engine/scene/builder.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 #include "framework/pools/poolable.h"
@@ -16,8 +15,8 @@ GameObject* ObjectPool::Take() {
     for (GameObject* object : objects)
         if (!object->IsActiveSelf() && !object->IsDoomed()) return object;
     if (std::ssize(objects) >= capacity) return nullptr;
-    // Built but not woken, so that no hook runs before the taker has placed it.
-    GameObject& object = Builder(GetWorld(), {&GetWorld().GetBlueprint(prefab), 1}, nullptr).Root();
+    // Switched off, so that no hook runs before the taker has placed it.
+    GameObject& object = GetWorld().InstantiateWith(prefab, nullptr, [](GameObject& made) { made.SetActive(false); });
     objects.emplace_back(object);
     Prepare(object);
     return &object;

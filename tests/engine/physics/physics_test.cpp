@@ -142,8 +142,11 @@ TEST_F(PhysicsTest, RaysAndOverlapsSeeTheSolidCollidersOfTheirLayers) {
     EXPECT_NEAR(hit->normal.z, -1, 0.01f);
     EXPECT_NEAR(physics.Raycast(Vec3(0), FORWARD, 20, LayerMask::All())->distance, 1.5f, 0.02f);
     EXPECT_FALSE(physics.Raycast(Vec3(0), FORWARD, 3.9f, obstacles));
-    EXPECT_EQ(physics.OverlapSphere(Vec3(0), 4.1f, LayerMask::All()).size(), 2u);
-    EXPECT_EQ(physics.OverlapSphere(Vec3(0), 3.9f, LayerMask::All()).size(), 1u);
+    std::vector<Collider*> inReach;
+    for (const auto& [radius, count] : {std::pair(4.1f, 2u), {3.9f, 1u}}) {
+        physics.Overlap(Volume::Sphere(Vec3(0), radius), LayerMask::All(), inReach);
+        EXPECT_EQ(inReach.size(), count);
+    }
 }
 
 TEST_F(PhysicsTest, AWalkerSlidesAlongADiagonalWallAndNeverCrossesIt) {

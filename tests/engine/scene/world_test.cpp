@@ -66,15 +66,42 @@ TEST(World, NothingCallsBackIntoADeadObject) {
     EXPECT_EQ(calls, 11);
 }
 
+TEST(World, AnObjectSwitchedOffWhileItIsPreparedStaysAsleep) {
+    ProbedWorld world;
+    world.resources.AddText("A.xml", "<Template><Probe/></Template>");
+    GameObject& a = world.InstantiateWith("A", nullptr, [](GameObject& made) { made.SetActive(false); });
+    EXPECT_EQ(world.trace.Take(), "");
+    a.SetActive(true);
+    EXPECT_EQ(world.trace.Take(), "create:A enable:A");
+}
+
+TEST(World, AHookCannotBringADyingObjectBack) {
+    struct Stubborn : Component {
+        void OnDestroy() override { Object().SetActive(true); }
+    };
+    ProbedWorld world;
+    GameObject& a = world.Create("A");
+    a.Add<Probe>();
+    a.Add<Stubborn>();
+    a.Destroy();
+    world.Tick(BLINK);
+    EXPECT_TRUE(world.trace.text.ends_with("late:A disable:A destroy:A")) << world.trace.text;
+}
+
 TEST(World, AThrowingHookIsReportedAndTheFrameGoesOn) {
     ProbedWorld world;
     std::string errors;
     world.onError = [&](const std::string& what) { errors += what; };
     world.Create("A").Add<Probe>().whenUpdated = [] { throw std::runtime_error("oops"); };
-    world.Create("B").Add<Probe>();
+    Probe& b = world.Create("B").Add<Probe>();
     world.Tick(BLINK);
     EXPECT_EQ(errors, "oops");
     EXPECT_TRUE(world.trace.text.ends_with("update:B late:A late:B"));
+
+    world.Find("A")->SetActive(false);
+    b.StartTween(1, [](float) { throw std::runtime_error(" once"); });
+    world.RunFrames(3);
+    EXPECT_EQ(errors, "oops once");
 }
 
 TEST(World, AtTimeScaleZeroUpdatesGoOnAndPhysicsStandsStill) {

@@ -79,6 +79,21 @@ TEST_F(Controls, AnInputFieldEditsWholeCharactersUpToItsLimitWhileFocused) {
     EXPECT_FALSE(world.input.textTarget);
 }
 
+TEST_F(Controls, TheEscapeThatEndsTypingPressesNoHotkey) {
+    Show(R"(<Object name="Name" template="Prefabs/Kit/InputField"/>
+            <Button name="Close" anchor="top" size="100"><Hotkey keys="Escape"/></Button>)");
+    int closes = 0;
+    The<Button>("Close").onClick.Add([&] { ++closes; });
+    Tap(MiddleOf("Name"));
+    for (const int expected : {0, 1}) {
+        for (const bool down : {true, false}) {
+            world.input.SetKey(Key::Escape, down);
+            world.RunFrames();
+        }
+        EXPECT_EQ(closes, expected);
+    }
+}
+
 /// Thirty rows of 100 behind a view of 500.
 class Scrolling : public ScreenTest {
 protected:
@@ -117,6 +132,19 @@ TEST_F(Scrolling, AFlickGlidesOnAndAPullPastTheEndSpringsBack) {
     world.RunSeconds(3);
     EXPECT_GT(Offset(), 700);
     EXPECT_LT(Offset(), 1200);
+}
+
+TEST_F(Scrolling, TheWheelMovesTheListUnderTheMouseAsFarAsItsEnds) {
+    const auto turn = [this](float notches, Vec2 position) {
+        world.input.wheel = notches;
+        world.input.mousePosition = position;
+        world.RunFrames();
+        return Offset();
+    };
+    EXPECT_EQ(turn(-1, {10, 10}), 0);
+    EXPECT_GT(turn(-1, MiddleOf("List")), 0);
+    EXPECT_EQ(turn(-99, MiddleOf("List")), 2500);
+    EXPECT_EQ(turn(99, MiddleOf("List")), 0);
 }
 
 TEST_F(Scrolling, AHiddenRowTakesTouchesOnlyOnceScrolledIntoView) {

@@ -1,4 +1,7 @@
+#include "engine/render/camera.h"
+#include "engine/render/gpu/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "screen_test.h"
 
@@ -93,6 +96,18 @@ TEST_F(WidgetDrawing, BarsInTheWorldFollowTheirObjectsInOneDraw) {
     EXPECT_EQ(ColorAt(-410, 40), 0);
     EXPECT_EQ(ColorAt(-200, 660), 0x00FF00);
     EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
+TEST_F(WidgetDrawing, AnImageShowsACamerasTargetUpright) {
+    world.Build(R"(<Template>
+        <Camera name="Eye" orthographic="true" orthographicSize="1" position="0 0 -10" clearColor="#0000FF"/>
+        <Canvas name="Sign" space="World" size="2 1" position="0 0.5 0"><Image color="#FF0000"/></Canvas>
+      </Template>)");
+    Show("<Image name='Map' size='400'/>");
+    The<Image>("Map").renderTarget = The<Camera>("Eye").target = std::make_shared<RenderTarget>(glm::ivec2(64));
+    Draw();
+    EXPECT_EQ(ColorAt(0, 100), 0xFF0000);
+    EXPECT_EQ(ColorAt(0, -100), 0x0000FF);
 }
 
 TEST_F(WidgetDrawing, AModelIsDrawnBetweenTheWidgetsAroundIt) {

@@ -124,6 +124,11 @@ TEST_F(WidgetTouch, AHotkeyPressesItsButtonButNotWhatCoversIt) {
     The<Button>("Cover").onClick.Add([this] { ++clicks; });
     strike();
     EXPECT_EQ(clicks, 1);
+
+    Named("Cover").Parent()->Require<Canvas>().sortingOrder = -1;
+    The<CanvasGroup>("Attack").blocksTouches = false;
+    strike();
+    EXPECT_EQ(clicks, 1) << "it fell through to the button behind";
 }
 
 }  // namespace

@@ -46,7 +46,11 @@ void Session::AwaitAnswers() {
 }
 
 void Session::Kill() {
-    world.reset();
+    if (world) {
+        // Never committed: a killed game gets no chance to save from its closing hooks.
+        const KeyValueStore::Transaction lastWords(*store);
+        world.reset();
+    }
     store.reset();
     ThrowIfErred();
 }

@@ -52,10 +52,11 @@ void InputField::Unfocus() {
 }
 
 void InputField::ReadKeys() {
-    const Input& input = GetWorld().input;
+    Input& input = GetWorld().input;
     if (!input.typed.empty()) SetText(text + input.typed);
     if (!input.composing.empty()) return;  // The input method has the keys.
-    for (const Key key : input.keystrokes) {
+    // Taken out of the input, or the Escape that ends the typing would go on to close the dialog.
+    for (const Key key : std::exchange(input.keystrokes, {})) {
         if (key == Key::Backspace && !text.empty()) {
             std::u32string codes = DecodeUtf8(text);
             codes.pop_back();
