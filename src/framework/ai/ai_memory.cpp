@@ -4,13 +4,13 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "framework/camera/player_view.h"
 
 namespace framework {
 namespace {
 
 constexpr float LOOK_INTERVAL = 0.2f;
 constexpr float EYE_HEIGHT = 1;
-constexpr float TRACK_SPACING = 1;
 
 }  // namespace
 
@@ -32,7 +32,6 @@ bool AIMemory::CanSee(const Character& other) const {
 
 void AIMemory::Notice(Character& other) {
     target = &other;
-    tracks.clear();
     secondsUnseen = untilLook = 0;
 }
 
@@ -42,24 +41,9 @@ void AIMemory::Watch(float seconds) {
     if (untilLook <= 0) {
         untilLook = LOOK_INTERVAL;
         seesTarget = CanSee(*target);
+        isOnScreen = self->GetWorld().GetOrEmplace<PlayerView>().Shows(self->GetTransform().Position());
     }
     secondsUnseen = seesTarget ? 0 : secondsUnseen + seconds;
-    FollowTracks();
-}
-
-void AIMemory::FollowTracks() {
-    const Vec3 place = target->GetTransform().Position();
-    if (seesTarget) tracks.clear();
-    if (tracks.empty() || glm::distance(tracks.back(), place) > TRACK_SPACING) tracks.push_back(place);
-    const float reach = self->Motor().radius + TRACK_SPACING / 2;
-    const auto reached = std::find_if(tracks.rbegin(), tracks.rend(), [&](Vec3 track) {
-        return glm::distance(track, self->GetTransform().Position()) < reach;
-    });
-    tracks.erase(tracks.begin(), reached.base());
-}
-
-Vec3 AIMemory::WayToTarget() const {
-    return Normalized(tracks.empty() ? ToTarget() : Flat(tracks.front() - self->GetTransform().Position()));
 }
 
 }  // namespace framework

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/scene/layers.h"
 #include "framework/characters/character.h"
 
@@ -26,18 +24,15 @@ public:
     void Watch(float seconds);
     void Notice(Character& other);
     bool SeesTarget() const { return target && seesTarget; }
-    /// To the target while it is in sight, and else along its tracks, which lead round whatever hides it.
-    Vec3 WayToTarget() const;
+    /// It sees its target, and the player sees it. A tall screen shows less to the sides than a bow can reach.
+    bool MayAttack() const { return SeesTarget() && isOnScreen; }
     float SecondsUnseen() const { return secondsUnseen; }
 
 private:
-    void FollowTracks();
-
-    /// Where the target has been since it was last seen, oldest first.
-    std::deque<Vec3> tracks;
     float secondsUnseen = 0;
     float untilLook = 0;
     bool seesTarget = false;
+    bool isOnScreen = false;
 };
 
 }  // namespace framework

@@ -36,13 +36,13 @@ public:
     bool Decide() override;
 };
 
-/// Yes when the target is in sight and no further than `distance`.
+/// Yes when the target may be attacked and is no further than `distance`.
 class AIDecisionDistanceToTarget : public AIDecision {
 public:
     float distance = 2;
 
     void Describe(Fields& fields) override;
-    bool Decide() override { return memory->SeesTarget() && memory->DistanceToTarget() <= distance; }
+    bool Decide() override { return memory->MayAttack() && memory->DistanceToTarget() <= distance; }
 };
 
 /// Yes once the state has lasted `seconds` and up to `spread` more, drawn each time it is entered.

@@ -40,20 +40,27 @@ void AIActionMoveTowardsTarget::Initialization() {
 void AIActionMoveTowardsTarget::OnExitState() {
     movement->SetMovement(Vec3(0));
     SetRunning(false);
+    route.Forget();
 }
 
 void AIActionMoveTowardsTarget::PerformAction() {
     if (!memory->target) return OnExitState();
     const float distance = memory->DistanceToTarget();
     SetRunning(distance > runDistance);
-    hasArrived = memory->SeesTarget() && distance <= minimumDistance + (hasArrived ? SLACK : 0);
+    hasArrived = memory->MayAttack() && distance <= minimumDistance + (hasArrived ? SLACK : 0);
     if (distance < retreatDistance && memory->SeesTarget())
         movement->SetMovement(Normalized(memory->ToTarget()) * -RETREAT_PACE);
     else if (hasArrived)
         movement->SetMovement(Vec3(0));
     else
-        movement->SetMovement(steering.Steer(GetTransform().Position(), memory->WayToTarget(),
-                                             memory->self->Motor().BlockedNormal(), DeltaTime()));
+        movement->SetMovement(WayToTarget());
+}
+
+Vec3 AIActionMoveTowardsTarget::WayToTarget() {
+    const CharacterMotor& motor = memory->self->Motor();
+    const Vec3 goal = memory->target->GetTransform().Position();
+    const Vec3 wanted = route.Towards(motor, goal, !memory->SeesTarget(), DeltaTime());
+    return steering.Steer(GetTransform().Position(), wanted, motor.BlockedNormal(), DeltaTime());
 }
 
 void AIActionMoveTowardsTarget::SetRunning(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ai/ai_node.h"
+#include "framework/ai/route.h"
 #include "framework/ai/steering.h"
 #include "framework/characters/abilities/run_ability.h"
 
@@ -29,7 +30,7 @@ private:
     float secondsLeft = 0;
 };
 
-/// Closes in on the target, round whatever is in the way, and stops at `minimumDistance` with it in sight.
+/// Closes in on the target, round whatever is in the way, and stops at `minimumDistance` once it may attack.
 class AIActionMoveTowardsTarget : public AIAction {
 public:
     float minimumDistance = 1.5f;
@@ -46,10 +47,12 @@ protected:
     void Initialization() override;
 
 private:
+    Vec3 WayToTarget();
     void SetRunning(bool value);
 
     Ref<MovementAbility> movement;
     Ref<RunAbility> run;
+    Route route;
     Steering steering;
     bool hasArrived = false;
 };

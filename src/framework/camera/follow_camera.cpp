@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
+#include "framework/camera/player_view.h"
 #include "framework/input/move_input.h"
 
 namespace framework {
@@ -11,6 +12,7 @@ void FollowCamera::Describe(Fields& fields) {
 }
 
 void FollowCamera::OnCreate() {
+    GetWorld().GetOrEmplace<PlayerView>().camera = Object().Get<Camera>();
     GetWorld().GetOrEmplace<MoveInput>().cameraHeading = Heading(GetTransform().Forward());
     GetWorld().events.Subscribe<CameraShake>(*this, [this](const CameraShake& request) { Shake(request); });
 }

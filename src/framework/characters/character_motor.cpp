@@ -32,6 +32,7 @@ void CharacterMotor::OnDisable() {
 void CharacterMotor::Advance(float seconds) {
     if (seconds <= 0) return;
     blockedNormal = Normalized(crowdPush);
+    isAgainstObstacle = false;
     const Vec3 travel = OwnTravel(seconds) + knockback * seconds + std::exchange(crowdPush, Vec3(0));
     knockback *= 1 - Damping(KNOCKBACK_FADE_RATE, seconds);
     if (!IsGrounded()) GetTransform().Translate(UP * Rise(seconds));
@@ -39,7 +40,8 @@ void CharacterMotor::Advance(float seconds) {
 
     const Slide slide = GetWorld().Get<Physics>().MoveAndSlide(GetTransform().Position(), radius, travel, obstacles);
     GetTransform().Translate(slide.moved);
-    if (slide.wallNormal != Vec3(0)) blockedNormal = slide.wallNormal;
+    isAgainstObstacle = slide.wallNormal != Vec3(0);
+    if (isAgainstObstacle) blockedNormal = slide.wallNormal;
 }
 
 Vec3 CharacterMotor::OwnTravel(float seconds) {

@@ -39,6 +39,8 @@ public:
 
     /// Out of the obstacle, or else the neighbours, that the last move ran into; zero when the way was free.
     Vec3 BlockedNormal() const { return blockedNormal; }
+    /// It was an obstacle.
+    bool IsAgainstObstacle() const { return isAgainstObstacle; }
 
 private:
     friend class Crowd;
@@ -53,6 +55,7 @@ private:
     float upwardSpeed = 0;
     Vec3 crowdPush{0};
     Vec3 blockedNormal{0};
+    bool isAgainstObstacle = false;
 };
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/dungeon/dungeon_floor.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "framework/dungeon/piece_builder.h"
 #include "framework/dungeon/wall_blocks.h"
@@ -13,6 +14,11 @@ constexpr float WALL_HEIGHT = 12;
 constexpr float GROUND_DEPTH = 2;
 
 }  // namespace
+
+const DungeonFloor* DungeonFloor::Under(World& world, Vec3 position) {
+    const auto ground = world.Get<Physics>().Raycast(position + UP, -UP, 2, world.layers.Mask(GROUND_LAYER));
+    return ground ? ground->collider->Object().GetInParents<DungeonFloor>() : nullptr;
+}
 
 void DungeonFloor::Dress(GridModel plan, const DungeonTheme& theme, uint32_t seed) {
     model = std::move(plan);

@@ -12,6 +12,9 @@ public:
     static constexpr std::string_view GROUND_LAYER = "Ground";
     static constexpr std::string_view OBSTACLE_LAYER = "Obstacles";
 
+    /// The one whose ground lies just below that point of the world, or null.
+    static const DungeonFloor* Under(World& world, Vec3 position);
+
     /// Takes `plan` as its own and places the theme's pieces on it. Once.
     void Dress(GridModel plan, const DungeonTheme& theme, uint32_t seed);
     void AddWallsAndGround();

@@ -60,20 +60,20 @@ bool PathFinder::IsClearBetween(Vec3 from, Vec3 to) const {
     return !floor.GetWorld().Get<Physics>().SphereCast(from + UP * radius, radius, way, glm::length(way), obstacles);
 }
 
-std::vector<Vec3> PathFinder::FindPath(Vec3 from, Vec3 to, float reach) const {
+std::vector<Vec3> PathFinder::FindPath(Vec3 from, Vec3 to, float reach, float longest) const {
     if (!floor.Contains(from)) return {};
     if (IsClearBetween(from, to)) return {to};
-    return Straighten(from, Search(from, to, reach));
+    return Straighten(from, Search(from, to, reach, longest));
 }
 
 // A*, asking the physics about each node when it is first reached.
-std::vector<Vec3> PathFinder::Search(Vec3 from, Vec3 to, float reach) const {
+std::vector<Vec3> PathFinder::Search(Vec3 from, Vec3 to, float reach, float longest) const {
     const NodeGrid grid(floor);
     const GridPoint start = grid.NodeAt(from);
     GridMap<std::optional<GridPoint>> cameFrom(grid.bounds, std::nullopt);
     std::priority_queue<Visit> open;
     open.push({0, 0, start, start});
-    while (!open.empty()) {
+    while (!open.empty() && open.top().estimate <= longest) {
         const Visit visit = open.top();
         open.pop();
         if (cameFrom.At(visit.node)) continue;

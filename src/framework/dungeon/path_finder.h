@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/layers.h"
@@ -17,11 +18,12 @@ public:
     /// Nothing solid lies on the straight way.
     bool IsClearBetween(Vec3 from, Vec3 to) const;
 
-    /// The corners of a short way, without `from`, ending within `reach` of `to`. Empty when there is none.
-    std::vector<Vec3> FindPath(Vec3 from, Vec3 to, float reach = 1.5f) const;
+    /// The corners of a short way, without `from`, ending within `reach` of `to`. Empty when there is none, or
+    /// only a longer one than `longest`.
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to, float reach = 1.5f, float longest = INFINITY) const;
 
 private:
-    std::vector<Vec3> Search(Vec3 from, Vec3 to, float reach) const;
+    std::vector<Vec3> Search(Vec3 from, Vec3 to, float reach, float longest) const;
     std::vector<Vec3> Straighten(Vec3 from, const std::vector<Vec3>& nodes) const;
 
     const DungeonFloor& floor;

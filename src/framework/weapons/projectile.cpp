@@ -46,11 +46,6 @@ void Projectile::SetDirection(Vec3 newDirection, Quat rotation) {
     GetTransform().SetRotation(rotation);
 }
 
-void Projectile::SetDamage(float min, float max) {
-    volume->minDamage = min;
-    volume->maxDamage = max;
-}
-
 void Projectile::SetOwner(GameObject* owner) {
     if (volume) volume->owner = owner;
 }

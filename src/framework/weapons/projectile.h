@@ -27,7 +27,6 @@ public:
     void End() override;
 
     void SetDirection(Vec3 newDirection, Quat rotation);
-    void SetDamage(float min, float max);
     void SetOwner(GameObject* owner);
 
 private:

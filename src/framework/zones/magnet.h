@@ -20,8 +20,6 @@ public:
     void OnContactExit(GameObject& other) override;
     void OnUpdate() override;
 
-    bool IsPulling() const { return target != nullptr; }
-
 private:
     Ref<GameObject> target;
     float speed = 0;

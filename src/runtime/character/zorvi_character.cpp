@@ -75,7 +75,7 @@ void ZorviCharacter::InitEnemyCharacter(std::shared_ptr<zorvi::EnemyCharacter> e
     zorviHealth->PlayerPhysicalAttackHitEvent =
         playerZorviCharacter.Guard([hero = &playerZorviCharacter] { hero->OnHitPlayerPhysicalAttack(); });
     StatusManager().UpdateHPEvent = Guard([this] { UpdateHP(); });
-    zorviHealth->FillFromStatus(StatusManager());
+    zorviHealth->SetCharacterInfo(StatusManager());
 
     SetUpEnemy(Object(), *EnemyCharacter, playerZorviCharacter.PlayerCharacter->SelectDifficulty);
     zorviCharacterHandleWeapon->onWeaponChange = [this] { OnEnemyWeaponChange(); };
@@ -94,7 +94,7 @@ void ZorviCharacter::BindHeroStatus() {
         UpdateSP();
         status.UpdateSPEvent = Guard([this] { UpdateSP(); });
     }
-    zorviHealth->FillFromStatus(status);
+    zorviHealth->SetCharacterInfo(status);
     status.UpdateHPEvent = Guard([this] { UpdateHP(); });
     status.UpdateAtkEvent = status.UpdateAspdEvent = Guard([this] { StartTask(RefreshWeaponSoon()); });
 }

@@ -32,17 +32,15 @@ bool Tick(float& elapsed, float seconds, float interval) {
 
 void ZorviHealth::Describe(Fields& fields) {
     Health::Describe(fields);
-    FIELDS(fields, CriticalDamageFeedback, PoisonDamageFeedback, AttackMissFeedback, ReviveCharacterFeedback);
+    FIELDS(fields, CriticalDamageFeedback, PoisonDamageFeedback, harmlessHitFeedback, AttackMissFeedback,
+           ReviveCharacterFeedback);
     zorviCharacter = &fields.Resolve<Fighter>(".");
 }
 
 void ZorviHealth::OnCreate() {
     Health::OnCreate();
     animatorSignal = ActionSignal(*zorviCharacter);
-    onHit.Add(*this, [this] {
-        // An attack or a dash that began in this frame must still reach the animator.
-        if (!animatorSignal.IsPending()) animatorSignal.Fire(AnimatorAction::Hit, HIT_FROM_FRONT);
-    });
+    onHit.Add(*this, [this] { HitEvent(); });
     onDeath.Add(*this, [this] { DeathEvent(); });
     onRevive.Add(*this, [this] { ReviveEvent(); });
     Object().Require<ZorviCharacterPoison>().tryTick = [this] {
@@ -70,7 +68,7 @@ PlayerCharacter& ZorviHealth::Hero() const {
     return ZorviGameManager::Of(*this).CurrentPlayerCharacter();
 }
 
-void ZorviHealth::FillFromStatus(const StatusManager& status) {
+void ZorviHealth::SetCharacterInfo(const StatusManager& status) {
     maximumHealth = static_cast<float>(status.MaxHPwithAddition());
     initialHealth = static_cast<float>(status.HP());
     SetHealth(initialHealth);
@@ -108,13 +106,13 @@ Blow ZorviHealth::Reckon(const ZorviDamageOnTouch& volume, float damage) {
         AddWeaponOptions(blow, Hero().EquipManager, status.ElementType);
     } else {
         SubtractProtectorOptions(blow, Hero().EquipManager, attacker.ElementType);
-        if (blow.damage > 0) CounterAttack(volume);
+        if (blow.damage > 0) EquipOptionBadStatusAttackProcess(volume);
     }
     AddBerserk(blow, attacker);
     return blow;
 }
 
-void ZorviHealth::CounterAttack(const ZorviDamageOnTouch& volume) {
+void ZorviHealth::EquipOptionBadStatusAttackProcess(const ZorviDamageOnTouch& volume) {
     // A projectile can outlive whoever shot it.
     Fighter* enemy = volume.owner ? volume.owner->GetInParents<Fighter>() : nullptr;
     if (enemy && enemy->IsAlive())
@@ -141,12 +139,13 @@ bool ZorviHealth::CanPlayDamageAnimation() const {
 }
 
 void ZorviHealth::ShowBlow(const Blow& blow, const ZorviDamageOnTouch& volume) const {
-    if (blow.isCritical || blow.damage > 0) {
-        PlayWithNumber(blow.isCritical ? CriticalDamageFeedback : damageFeedback, blow.damage,
-                       GetTransform().Position());
-    } else if (const auto* attacker = volume.owner ? volume.owner->Get<ZorviHealth>() : nullptr) {
-        PlayWithNumber(attacker->AttackMissFeedback, 0, volume.owner->transform.Position());
-    }
+    const Vec3 position = GetTransform().Position();
+    if (blow.isCritical) return PlayWithNumber(CriticalDamageFeedback, blow.damage, position);
+    if (blow.damage > 0) return PlayWithNumber(damageFeedback, blow.damage, position);
+
+    PlayWithNumber(harmlessHitFeedback, 0, position);
+    const auto* attacker = volume.owner ? volume.owner->Get<ZorviHealth>() : nullptr;
+    if (attacker && attacker->AttackMissFeedback) attacker->AttackMissFeedback->Play();
 }
 
 void ZorviHealth::Settle(int damage) {
@@ -168,6 +167,11 @@ void ZorviHealth::PoisonDamage() {
 
 void ZorviHealth::RecoveryBadStatus(BadStatusType type) {
     CureBadStatus(type, *zorviCharacter);
+}
+
+void ZorviHealth::HitEvent() const {
+    // An attack or a dash that began in this frame must still reach the animator.
+    if (!animatorSignal.IsPending()) animatorSignal.Fire(AnimatorAction::Hit, HIT_FROM_FRONT);
 }
 
 void ZorviHealth::DeathEvent() {

@@ -26,7 +26,7 @@ public:
     void OnUpdate() override;
 
     /// Takes the maximum, initial and current health from it. The character's Init operations do.
-    void FillFromStatus(const StatusManager& status);
+    void SetCharacterInfo(const StatusManager& status);
 
     /// The instigator must carry a ZorviDamageOnTouch with an attacker.
     void Damage(const Hit& hit) override;
@@ -38,13 +38,14 @@ public:
 
 private:
     Blow Reckon(const ZorviDamageOnTouch& volume, float damage);
-    void CounterAttack(const ZorviDamageOnTouch& volume);
+    void EquipOptionBadStatusAttackProcess(const ZorviDamageOnTouch& volume);
     void LoseHP(int damage, Vec3 direction);
     void React();
     void Flinch() const;
     void ShowBlow(const Blow& blow, const ZorviDamageOnTouch& volume) const;
     void Settle(int damage);
 
+    void HitEvent() const;
     void DeathEvent();
     void RewardTheVictor() const;
     void ReviveEvent();
@@ -52,6 +53,8 @@ private:
     PlayerCharacter& Hero() const;
 
     Ref<FeedbackPlayer> CriticalDamageFeedback, PoisonDamageFeedback, ReviveCharacterFeedback;
+    /// Plays on this character when a hit that it took does no damage.
+    Ref<FeedbackPlayer> harmlessHitFeedback;
     /// Plays on this character when a hit that it dealt does no damage.
     Ref<FeedbackPlayer> AttackMissFeedback;
     Ref<Fighter> zorviCharacter;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "foundation/co.h"
 #include "foundation/consent/ads_manager.h"
+#include "framework/weapons/projectile.h"
 #include "runtime/character/abilities/zorvi_character_orientation_3d.h"
 #include "runtime/level/level_audio.h"
 #include "runtime/level/warp_potal_end.h"
@@ -8,7 +9,6 @@
 #include "runtime/level/zorvi_level_manager.h"
 #include "runtime/skills/ground_skill_without_damage.h"
 #include "runtime/skills/zorvi_skill_caster.h"
-#include "runtime/skills/zorvi_skill_projectile.h"
 
 namespace zorvi {
 namespace {
@@ -76,21 +76,35 @@ void ZorviLevelManager::EndDungeon() {
 
 void ZorviLevelManager::ClearFloor() {
     enemySpawner->RemoveAllEnemy();
+    RemoveAllItem();
+    RemoveAllSkillObject();
+    RemoveNextStagePotal();
+}
+
+void ZorviLevelManager::RemoveAllItem() const {
     DestroyAll<ZorviDropItem>(GetWorld());
-    DestroyAll<WarpPotalEnd>(GetWorld());
+}
+
+// An enemy's last shot goes too: the next floor is built in the same place, and it could meet the hero there.
+void ZorviLevelManager::RemoveAllSkillObject() const {
     player->Object().Require<ZorviSkillCaster>().Interrupt();
     DestroyAll<GroundSkillWithoutDamage>(GetWorld());
-    DestroyAll<ZorviSkillProjectile>(GetWorld());
+    DestroyAll<Projectile>(GetWorld());
+}
+
+void ZorviLevelManager::RemoveNextStagePotal() const {
+    DestroyAll<WarpPotalEnd>(GetWorld());
+}
+
+void ZorviLevelManager::GenerateNextStagePotal() const {
+    const Transform& point = PointTagged(GetWorld(), CO::TAG_SPAWN_POS_NEXT_STAGE_POTAL);
+    GetWorld().Instantiate(nextStagePotalTemplate, point.Position(), point.Rotation(),
+                           &floorBuilder->DungeonGeneratePlace());
 }
 
 void ZorviLevelManager::Populate() {
-    World& world = GetWorld();
-    if (CurrentDungeon().IsNeedGenerateWarpPotal()) {
-        const Transform& point = PointTagged(world, CO::TAG_SPAWN_POS_NEXT_STAGE_POTAL);
-        world.Instantiate(nextStagePotalTemplate, point.Position(), point.Rotation(),
-                          &floorBuilder->DungeonGeneratePlace());
-    }
-    const Transform& start = PointTagged(world, CO::TAG_SPAWN_POS_PLAYER);
+    if (CurrentDungeon().IsNeedGenerateWarpPotal()) GenerateNextStagePotal();
+    const Transform& start = PointTagged(GetWorld(), CO::TAG_SPAWN_POS_PLAYER);
     player ? MoveHero(start.Position()) : GeneratePlayer(start);
     enemySpawner->GenerateEnemy(Hero(), *player,
                                 {.giveExp = Guard([this](int64_t exp) { GivePlayerEXP(exp); }),

@@ -19,7 +19,7 @@ constexpr float SLOW_MOTION_SCALE = 0.2f;
 
 void ZorviLevelManager::GameOverProcess() {
     Hero().BuffManager.RemoveTimeLimitBuff();
-    view->RemoveAllBuffIcons();
+    view->RemoveAllBuffIconFromBuffIconArea();
     ZorviGameManager::Of(*this).PlayerInfo().GiveDeathPenalty();
     Hero().StatusManager->GiveDeathPenalty();
     RefreshPlayerInfoArea();

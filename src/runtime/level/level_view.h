@@ -31,7 +31,7 @@ public:
     virtual void PopupCenter(const std::string& message) = 0;
 
     virtual void ExecuteAutoSkill(const AutoSkillInfo& autoSkill) = 0;
-    virtual void RemoveAllBuffIcons() = 0;
+    virtual void RemoveAllBuffIconFromBuffIconArea() = 0;
 
     /// The dialog charges the revival before it calls `reborn`.
     virtual void ShowGameOver(Action backToTop, Action reborn) = 0;

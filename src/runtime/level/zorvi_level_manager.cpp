@@ -51,8 +51,7 @@ void ZorviLevelManager::GivePlayerEXP(int64_t exp) {
     view->RefreshPlayerInfoArea();
     while (status.IsLevelUP()) {
         status.IncLevel();
-        // A shot can still kill after its shooter has fallen; that must not heal the dead.
-        if (!IsHeroDead()) player->LevelUpProcess();
+        player->LevelUpProcess();
         view->PopupTop(texts.Get(KEY::MSG_TEMPLATE_LEVEL_UP));
     }
 }

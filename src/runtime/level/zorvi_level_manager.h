@@ -52,7 +52,11 @@ private:
     // The floor cycle, in floor_cycle.cpp
     void EndDungeon();
     void ClearFloor();
+    void RemoveAllItem() const;
+    void RemoveAllSkillObject() const;
+    void RemoveNextStagePotal() const;
     void Populate();
+    void GenerateNextStagePotal() const;
     void GeneratePlayer(const Transform& point);
     void MoveHero(Vec3 position);
     void OpenFloor();

@@ -32,12 +32,19 @@ void ZorviSpawnPointGenerator::OnPostDungeonBuild(DungeonGenerator& dungeon, con
     DestroyAllSpawnPoints();
     const Vec3 player = GenerateSpawnPoint(PlayerSpawnPoint, model.RoomCenter((*rooms)[0]));
     const Vec3 portal = GenerateSpawnPoint(NextStagePotalSpawnPoint, model.RoomCenter((*rooms)[1]));
-    const auto safeDistance = static_cast<float>(DistanceFromSpawnPosForRemoveEnemySpawnPoint);
     for (const Vec3& position : {player, portal}) {
-        Discard(FindNear(CO::TAG_SPAWN_POS_ENEMY, position, safeDistance));
-        for (GameObject* object : FindNear(CO::TAG_ROOM_CENTER_OBJECT, position, ROOM_CENTER_CLEARANCE))
-            object->Destroy();
+        DestroyEnemySpawnPointsNearTargetPos(position);
+        DestroyRoomCenterObjectNearNextStagePotal(position);
     }
+}
+
+void ZorviSpawnPointGenerator::DestroyEnemySpawnPointsNearTargetPos(Vec3 position) const {
+    const auto distance = static_cast<float>(DistanceFromSpawnPosForRemoveEnemySpawnPoint);
+    Discard(FindNear(CO::TAG_SPAWN_POS_ENEMY, position, distance));
+}
+
+void ZorviSpawnPointGenerator::DestroyRoomCenterObjectNearNextStagePotal(Vec3 position) const {
+    for (GameObject* object : FindNear(CO::TAG_ROOM_CENTER_OBJECT, position, ROOM_CENTER_CLEARANCE)) object->Destroy();
 }
 
 void ZorviSpawnPointGenerator::DestroyAllSpawnPoints() {

@@ -19,6 +19,8 @@ public:
 
 private:
     void DestroyAllSpawnPoints();
+    void DestroyEnemySpawnPointsNearTargetPos(Vec3 position) const;
+    void DestroyRoomCenterObjectNearNextStagePotal(Vec3 position) const;
     Vec3 GenerateSpawnPoint(const std::string& templatePath, Vec3 localPosition);
     std::vector<GameObject*> FindNear(std::string_view tag, Vec3 position, float distance) const;
 };

@@ -9,31 +9,32 @@ void BuffIconArea::Describe(Fields& fields) {
     FIELDS(fields, templateBuffIconObject);
 }
 
-void BuffIconArea::AddSkillBuffIcon(const SkillInfo& skill, std::optional<float> remainingSec) {
-    AddBuffIcon(skill.ID, skill.SkillExecuteBase->TotalSec, remainingSec, skill.GetImagePath());
+void BuffIconArea::AddSkillBuffIconToBuffIconArea(const SkillInfo& skill, std::optional<float> remainingSec) {
+    AddBuffIconToBuffIconArea(skill.ID, skill.SkillExecuteBase->TotalSec, remainingSec, skill.GetImagePath());
 }
 
-void BuffIconArea::AddItemBuffIcon(const ItemBase& item, std::optional<float> remainingSec) {
-    AddBuffIcon(item.ID, item.BuffInfo.ActiveSec, remainingSec, item.GetBuffIconImagePath());
+void BuffIconArea::AddItemBuffIconToBuffIconArea(const ItemBase& item, std::optional<float> remainingSec) {
+    AddBuffIconToBuffIconArea(item.ID, item.BuffInfo.ActiveSec, remainingSec, item.GetBuffIconImagePath());
 }
 
 void BuffIconArea::AddRunningBuffIcons() {
     for (const BuffInfo& buff : PlayerCharacter().BuffManager.Items) {
         const SkillInfo* skill = PlayerCharacter().SkillManager.GetSkillInfoFromSkillExecuteClassName(buff.SourceID);
-        if (skill && skill->SkillExecuteBase->HasTimeLimit()) AddSkillBuffIcon(*skill, buff.RemainingActiveSec);
+        if (skill && skill->SkillExecuteBase->HasTimeLimit())
+            AddSkillBuffIconToBuffIconArea(*skill, buff.RemainingActiveSec);
         const ItemPtr item = Game().ItemManagerMaster().GetItem(buff.SourceID);
-        if (item && item->BuffInfo.IsTimed()) AddItemBuffIcon(*item, buff.RemainingActiveSec);
+        if (item && item->BuffInfo.IsTimed()) AddItemBuffIconToBuffIconArea(*item, buff.RemainingActiveSec);
     }
 }
 
-void BuffIconArea::RemoveBuffIcons(const std::vector<std::string>& ids) {
+void BuffIconArea::RemoveBuffIconFromBuffIconArea(const std::vector<std::string>& ids) {
     for (const BuffIconManager* icon : Object().GetAllInChildren<BuffIconManager>())
         if (std::ranges::count(ids, icon->skillID) > 0) icon->Object().Destroy();
 }
 
-void BuffIconArea::AddBuffIcon(const std::string& id, int totalSec, std::optional<float> remainingSec,
-                               std::string_view iconPath) {
-    RemoveBuffIcons({id});
+void BuffIconArea::AddBuffIconToBuffIconArea(const std::string& id, int totalSec, std::optional<float> remainingSec,
+                                             std::string_view iconPath) {
+    RemoveBuffIconFromBuffIconArea({id});
     GameObject& icon = GetWorld().Instantiate(templateBuffIconObject, &Object());
     icon.SetName("BuffIcon_" + id);
     const auto total = static_cast<float>(totalSec);

@@ -12,16 +12,17 @@ public:
     void Describe(Fields& fields) override;
 
     /// Without `remainingSec` the buff has just begun.
-    void AddSkillBuffIcon(const SkillInfo& skill, std::optional<float> remainingSec = {});
-    void AddItemBuffIcon(const ItemBase& item, std::optional<float> remainingSec = {});
+    void AddSkillBuffIconToBuffIconArea(const SkillInfo& skill, std::optional<float> remainingSec = {});
+    void AddItemBuffIconToBuffIconArea(const ItemBase& item, std::optional<float> remainingSec = {});
     /// For the buffs that the character brought along.
     void AddRunningBuffIcons();
 
-    void RemoveBuffIcons(const std::vector<std::string>& ids);
-    void RemoveAllBuffIcons() { Object().DestroyChildren(); }
+    void RemoveBuffIconFromBuffIconArea(const std::vector<std::string>& ids);
+    void RemoveAllBuffIconFromBuffIconArea() { Object().DestroyChildren(); }
 
 private:
-    void AddBuffIcon(const std::string& id, int totalSec, std::optional<float> remainingSec, std::string_view iconPath);
+    void AddBuffIconToBuffIconArea(const std::string& id, int totalSec, std::optional<float> remainingSec,
+                                   std::string_view iconPath);
 
     std::string templateBuffIconObject;
 };

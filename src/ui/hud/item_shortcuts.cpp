@@ -50,7 +50,7 @@ void ItemShortcuts::OnClickButtonShortcut(ItemShortcutPos slot) {
 }
 
 void ItemShortcuts::CallBackItemUse(const ItemBase& item) {
-    if (item.BuffInfo.IsTimed()) buffIconArea->AddItemBuffIcon(item);
+    if (item.BuffInfo.IsTimed()) buffIconArea->AddItemBuffIconToBuffIconArea(item);
     RefreshItemShortcutRemainingItemCount();
     zorviLevelManager->RefreshBloodFrame();
 }

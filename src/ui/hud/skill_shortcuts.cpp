@@ -93,7 +93,7 @@ void SkillShortcuts::ExecuteSkill(ZorviCharacter& hero, const SkillInfo& skill, 
         cooldowns[skill.ID] = {GetWorld().time.now, delaySec};
         RefreshCooldowns();
     }
-    if (isExecuted && skill.SkillExecuteBase->HasTimeLimit()) buffIconArea->AddSkillBuffIcon(skill);
+    if (isExecuted && skill.SkillExecuteBase->HasTimeLimit()) buffIconArea->AddSkillBuffIconToBuffIconArea(skill);
 }
 
 void SkillShortcuts::RefreshShortcutArea() {

@@ -28,7 +28,7 @@ public:
     void PopupCenter(const std::string& message) override { popupManager->Popup(message, PopupType::MessageCenter); }
 
     void ExecuteAutoSkill(const AutoSkillInfo& autoSkill) override { skillShortcuts->ExecuteAutoSkill(autoSkill); }
-    void RemoveAllBuffIcons() override { buffIconArea->RemoveAllBuffIcons(); }
+    void RemoveAllBuffIconFromBuffIconArea() override { buffIconArea->RemoveAllBuffIconFromBuffIconArea(); }
 
     void ShowGameOver(Action backToTop, Action reborn) override;
     void ShowGameClear(Action backToTop, const std::string& nextDungeonName) override;

@@ -101,7 +101,7 @@ void DungeonSceneManager::UpdateBuffWhenChangeProtectorEvent(ItemProtectorType p
 
 void DungeonSceneManager::CancelSkills(const SkillsToCancel& skills) {
     PlayerCharacter().BuffManager.RemoveBuffFromSourceIDList(skills.classNames);
-    buffIconArea->RemoveBuffIcons(skills.skillIDs);
+    buffIconArea->RemoveBuffIconFromBuffIconArea(skills.skillIDs);
 }
 
 }  // namespace zorvi

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/text.h"
 #include "runtime/character/abilities/bad_status_abilities.h"
 #include "runtime/character/kill_reward.h"
 #include "support/combat_stage.h"
@@ -47,6 +48,15 @@ TEST_F(DamageRoad, ProtectorsCutFromTheSameDamageAndBerserkComesAfter) {
 
     AddOption(*equipment.Shield, LESS_FROM_FIRE, 50);
     EXPECT_EQ(HeroLossTo(enemy, 103), 0);
+}
+
+TEST_F(DamageRoad, AHarmlessHitShowsZeroOverItsVictim) {
+    ZorviCharacter& enemy = Spawn({}, {5, 0, 0});
+    Strike(*hero, enemy, 0);
+    const GameObject* number = Find("FloatingText");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->GetInChildren<Text>()->GetText(), "0");
+    EXPECT_EQ(Flat(number->transform.Position()), PositionOf(enemy));
 }
 
 TEST_F(DamageRoad, TheCounterAttackNeedsAHitThatHurts) {

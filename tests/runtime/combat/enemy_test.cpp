@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "framework/ai/brain.h"
+#include "framework/camera/follow_camera.h"
 #include "framework/weapons/projectile.h"
 #include "runtime/character/abilities/movement_abilities.h"
 #include "runtime/character/ai/zorvi_ai_action_random_select_weapon.h"
@@ -93,6 +95,19 @@ TEST_F(Enemy, DoesNotSeeThroughAWallButComesRoundItWhenHurt) {
     EXPECT_EQ(StateOf(enemy), "Idle");
     Strike(*hero, enemy, 1);
     EXPECT_TRUE(RunUntilHit(8));
+}
+
+TEST_F(Enemy, AnArcherComesOntoTheScreenBeforeItShoots) {
+    GameObject& eye = Build(R"(<Template rotation="50 0 0"><Camera/><FollowCamera/></Template>)");
+    eye.Require<FollowCamera>().Follow(hero->Object());
+    for (const auto& [side, leastRange] : {std::pair(RIGHT, 4.0f), {-RIGHT, 4.0f}, {FORWARD, 7.0f}}) {
+        ZorviCharacter& archer = Spawn({.role = "Archer", .weapons = {TestEnemy::ARROW}}, side * 9.0f);
+        ASSERT_TRUE(RunUntilWindUp(archer));
+        const float x = eye.Require<Camera>().WorldToScreen(PositionOf(archer)).x;
+        EXPECT_TRUE(x > 0 && x < screenSize.x) << x;
+        EXPECT_GT(glm::length(PositionOf(archer)), leastRange);
+        archer.Object().Destroy();
+    }
 }
 
 TEST_F(Enemy, APackFromOneSideSurroundsTheHeroWithoutCarryingItOff) {

@@ -72,6 +72,25 @@ TEST_F(HeroBody, IsStoppedByAnEnemyButDashesThroughItOnceASecond) {
     EXPECT_TRUE(dash.CanDash());
 }
 
+TEST_F(HeroBody, CrawlsWhileCrouchedAndLandsFromAJump) {
+    auto& crouch = hero->Object().Require<ZorviCharacterCrouch>();
+    crouch.CrouchStart();
+    input.SetKey(Key::W, true);
+    RunSeconds(1);
+    EXPECT_NEAR(PositionOf(*hero).z, crouch.crawlSpeed, 0.1f);
+    EXPECT_TRUE(Animation().GetBool("Moving"));
+    crouch.CrouchStop();
+    RunSeconds(1);
+    EXPECT_NEAR(PositionOf(*hero).z, crouch.crawlSpeed + 6, 0.2f);
+
+    hero->Object().Require<ZorviCharacterJump3D>().JumpStart();
+    EXPECT_EQ(Animation().GetInteger("TriggerNumber"), 18);
+    EXPECT_TRUE(RunUntil([&] { return PositionOf(*hero).y > 1; }, 1));
+    RunSeconds(1);
+    EXPECT_NEAR(PositionOf(*hero).y, 0, 1e-4f);
+    EXPECT_TRUE(hero->IsMoving());
+}
+
 TEST_F(HeroBody, AttackSpeedSetsThePaceAndEachSwingHitsOnce) {
     Equip(SWORD);
     Post({0, 0, 2.2f});

@@ -18,7 +18,7 @@ struct RecordingLevelView : LevelView {
     void PopupTop(const std::string& message) override { top.push_back(message); }
     void PopupCenter(const std::string& message) override { center.push_back(message); }
     void ExecuteAutoSkill(const AutoSkillInfo&) override {}
-    void RemoveAllBuffIcons() override {}
+    void RemoveAllBuffIconFromBuffIconArea() override {}
     void ShowGameOver(Action, Action onReborn) override { reborn = std::move(onReborn); }
     void ShowGameClear(Action, const std::string& name) override { nextDungeon = name; }
     void LoadHomeScene() override {}

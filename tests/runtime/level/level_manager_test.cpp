@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
+#include "engine/render/effects/particle_system.h"
 #include "runtime/level/door_gates.h"
 #include "runtime/level/dungeon_visit.h"
 #include "runtime/level/enemy_revive_manager.h"
@@ -17,6 +19,8 @@ struct LevelManagerTest : testing::Test {
     }
 
     bool IsGateMoving() const { return game.FindComponent<DoorGateManagerBase>()->IsMoving(); }
+
+    bool IsGateHeard() const { return Ref(game.Find("AudioSourceRepeatSE"))->Require<AudioSource>().IsPlaying(); }
 
     /// The first dungeon as a restart would find it.
     std::pair<int, int> SavedCurrentAndComplete() {
@@ -37,9 +41,12 @@ TEST_F(LevelManagerTest, ThePortalLeadsTheSameHeroToAFreshSavedFloor) {
     const Ref enemy = game.Enemies()[0];
     const Ref drop = &GenerateItem(enemy->Object(), *game.Game().ItemManagerMaster().NewItem("1000000"), {});
 
+    const Ref arrow = &game.Instantiate("Prefabs/Projectiles/Projectile", nullptr, {{"speed", "1"}});
+    arrow->transform.SetPosition(UP * 50.0f);
+
     game.TakePortal();
     EXPECT_EQ(&game.Body(), hero);
-    EXPECT_FALSE(enemy || drop || game.ui.isTitleShown);
+    EXPECT_FALSE(enemy || drop || arrow || game.ui.isTitleShown);
     EXPECT_EQ(SavedCurrentAndComplete(), std::pair(4, 3));
     EXPECT_LT(glm::distance(hero->GetTransform().Position(), game.FindWithTag("SpawnPosPlayer")->transform.Position()),
               0.01f);
@@ -100,10 +107,59 @@ TEST_F(LevelManagerTest, TheArenaOpensOnlyForItsLastEnemy) {
     }
     EXPECT_TRUE(IsGateMoving());
     EXPECT_EQ(game.time.scale, 1);
+    EXPECT_TRUE(IsGateHeard());
 
+    firstStage->MoveSpeed = 0;
     game.TakePortal();
     EXPECT_EQ(game.Dungeons().CurrentDungeonInfo().CurrentLevel, 2);
-    EXPECT_FALSE(firstStage || IsGateMoving());
+    EXPECT_FALSE(firstStage || IsGateMoving() || IsGateHeard());
+}
+
+TEST_F(LevelManagerTest, TheLastArenaFloorIsWonByOneBlowThatFellsAll) {
+    Enter(DungeonType::Arena, 0);
+    for (ZorviCharacter* enemy : game.Enemies()) game.Slay(*enemy, game.Body());
+    game.RunFrames(2);
+    EXPECT_TRUE(IsGateMoving());
+    EXPECT_EQ(game.time.scale, 0.2f);
+    game.RunSeconds(4.2f);
+    EXPECT_EQ(game.time.scale, 1);
+    const DungeonInfo& arena = game.Dungeons().CurrentDungeonInfo();
+    EXPECT_EQ(arena.CompleteLevel, arena.MaxLevel);
+    game.TakePortal();
+    EXPECT_TRUE(game.ui.nextDungeon);
+}
+
+TEST(RareMonster, AtMostOneGlowsGreenOnAFloorAndNeverABossOrInTheArena) {
+    const struct {
+        DungeonType dungeon;
+        int floor, spawns;
+        bool mayBeRare;
+    } cases[] = {{DungeonType::Dungeon_001, 24, 1500, true},
+                 {DungeonType::Dungeon_001, 0, 300, false},
+                 {DungeonType::Arena, 1, 300, false}};
+    for (const auto& [dungeon, floor, spawns, mayBeRare] : cases) {
+        DungeonVisit game;
+        game.Depart(dungeon, floor);
+        game.Enter();
+        game.Find("ProximityManager")->SetActive(false);
+        EnemySpawner& spawner = *game.FindComponent<EnemySpawner>();
+        int floorsWithOne = 0;
+        for (int spawned = 0; spawned < spawns; spawned += std::ssize(spawner.Records().Items)) {
+            spawner.RemoveAllEnemy();
+            spawner.GenerateEnemy(game.Hero(), game.Body(), {});
+            game.RunFrames(2);
+            std::vector<ZorviCharacter*> rare = game.Enemies();
+            std::erase_if(rare, [](auto* enemy) { return !enemy->EnemyCharacter->StatusManager->IsRareMonsterMode; });
+            if (rare.empty()) continue;
+            ++floorsWithOne;
+            ASSERT_EQ(rare.size(), 1u);
+            const GameObject& aura = *rare[0]->Object().FindChild("AuraFeedback/Lightning aura");
+            EXPECT_TRUE(aura.IsActive());
+            EXPECT_EQ(aura.Require<ParticleSystem>().startColor, Color::FromRgb(0x0E5A21));
+        }
+        // 1.7 % of 1500 is 25, less the draws that a floor's first one cuts off.
+        EXPECT_NEAR(floorsWithOne, mayBeRare ? 20 : 0, mayBeRare ? 12 : 0);
+    }
 }
 
 TEST_F(LevelManagerTest, DeathCostsExperienceAndRevivalGoesOnWhereItWas) {
