@@ -2,10 +2,8 @@
 
 #include <numeric>
 
-#include "bench.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/platform/window.h"
 #include "engine/render/gpu/draw_state.h"
 
 namespace bench {
@@ -50,12 +48,6 @@ void UploadBareSheet(MeshBuffer& buffer) {
     std::iota(indices.begin(), indices.end(), 0);
     buffer.Upload(std::as_bytes(std::span(vertices)), indices);
 }
-
-const Measurement BARE_FRAME("bare_frame", [](Figures& figures) {
-    EnsureGraphicsContext();
-    BareFrame frame;
-    figures["bare_frame_ms"] = MedianMilliseconds(60, [&] { frame.Draw(); });
-});
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "bench.h"
 #include "engine/render/gpu/mesh_buffer.h"
 #include "engine/render/gpu/render_target.h"
 #include "engine/render/gpu/shader.h"
 
 namespace bench {
-
-inline constexpr glm::ivec2 SCREEN{540, 960};
 
 /// The yardstick for other frames: what this machine needs for 20,000 lit triangles with no engine at all.
 /// It needs a graphics context.

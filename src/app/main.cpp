@@ -35,16 +35,21 @@ void Play(const std::string& scene) {
     const ReleaseSettings release = LoadReleaseSettings();
     DesktopDevice device("Zorvi");
     KeyValueStore store(device.DataFolder());
+    auto speakers = OpenSpeakers();
     Window window({.title = "Zorvi"});
 
     World world(std::random_device{}());
     InstallEngine(world);
     InstallGame(world, device, store, release);
-    world.Get<Audio>().SetOutput(OpenSpeakers());
+    world.Get<Audio>().SetOutput(std::move(speakers));
     world.screenSize = window.PixelSize();
     world.scenes.Load(scene);
-    // Outside a frame, so that a scene that cannot be built ends the program and leaves no empty window.
+    // Outside a frame, so that a scene that cannot be built ends the program and opens no empty window.
     world.scenes.Advance();
+    // Scenery joins its batches in the first frame.
+    world.Tick(0);
+    world.Get<Renderer>().PrepareFrame(window.PixelSize());
+    window.Open();
     RunFrames(world, window, device);
 }
 

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -47,43 +48,53 @@ void RequestFormat() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+/// Drivers keep textures on the heap. Left to itself, the C library soon stops giving large blocks a mapping of their
+/// own, and every texture that is dropped then leaves a hole that stays resident.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 8 * MEGABYTE);
+#endif
+}
+
 }  // namespace
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options) : title(options.title) {
+    KeepLargeBlocksApart();
     StartVideo(options.isOffscreen);
     RequestFormat();
-    const glm::ivec2 size = options.size.x > 0 ? options.size : TallestPortraitSize();
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
-    if (window) context = SDL_GL_CreateContext(window);
-    if (!context) {
-        const std::string reason = fmt::format("there is no OpenGL ES 3 context to draw with ({})", SDL_GetError());
-        Close();
-        throw std::runtime_error(reason);
-    }
-    SDL_GL_SetSwapInterval(0);
+    openingSize = options.size.x > 0 ? options.size : TallestPortraitSize();
+    driver = std::async(std::launch::async, [] { return SDL_GL_LoadLibrary(nullptr) == 0; });
 }
 
 Window::~Window() {
-    Close();
-}
-
-void Window::Close() {
+    if (driver.valid() && driver.get()) SDL_GL_UnloadLibrary();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::Open() {
+    const bool isDriverLoaded = driver.get();
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openingSize.x,
+                              openingSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (isDriverLoaded) SDL_GL_UnloadLibrary();  // The window holds it from here on.
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context)
+        throw std::runtime_error(fmt::format("there is no OpenGL ES 3 context to draw with ({})", SDL_GetError()));
+    SDL_GL_SetSwapInterval(0);
+}
+
 glm::ivec2 Window::PixelSize() const {
-    glm::ivec2 size;
-    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    glm::ivec2 size = openingSize;
+    if (window) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return size;
 }
 
 glm::ivec2 Window::Size() const {
-    glm::ivec2 size;
-    SDL_GetWindowSize(window, &size.x, &size.y);
+    glm::ivec2 size = openingSize;
+    if (window) SDL_GetWindowSize(window, &size.x, &size.y);
     return size;
 }
 
@@ -94,8 +105,10 @@ void Window::Present() {
 void EnsureGraphicsContext() {
     if (SDL_GL_GetCurrentContext()) return;
     // Never closed: at exit the driver may already be gone.
-    [[maybe_unused]] static const Window* const offscreen =
-        new Window({.title = "offscreen", .size = {16, 16}, .isOffscreen = true});
+    static Window* offscreen = nullptr;
+    if (offscreen) return;
+    offscreen = new Window({.title = "offscreen", .size = {16, 16}, .isOffscreen = true});
+    offscreen->Open();
 }
 
 bool IsSoftwareRendering() {

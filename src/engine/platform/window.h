@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -9,6 +10,8 @@ struct SDL_Window;
 namespace engine {
 
 /// A window with a current OpenGL ES 3 context. It must outlive every World that draws into it.
+/// Loading the graphics driver is the longest step of a start, so that goes on in the background from construction to
+/// Open(). In between, the caller may do anything that needs neither the window nor the sound device.
 class Window {
 public:
     struct Options {
@@ -19,11 +22,14 @@ public:
         bool isOffscreen = false;
     };
 
-    /// Throws std::runtime_error with a one-line reason when there is no display or no ES 3 context.
+    /// Throws std::runtime_error with a one-line reason when there is no display.
     explicit Window(const Options& options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    /// Throws std::runtime_error with a one-line reason when there is no ES 3 context.
+    void Open();
 
     /// The drawable area in pixels; on dense displays it is larger than Size().
     glm::ivec2 PixelSize() const;
@@ -34,8 +40,9 @@ public:
     void Present();
 
 private:
-    void Close();
-
+    std::string title;
+    glm::ivec2 openingSize;
+    std::future<bool> driver;
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/effects/trail.h"
 #include "engine/render/highlight.h"
 #include "engine/render/lights.h"
+#include "engine/render/model_preloader.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/static_batch.h"
 #include "engine/scene/component_registry.h"
@@ -16,7 +17,7 @@ namespace engine {
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<Camera, DirectionalLight, PointLight, FogPlane>();
     registry.Add<ModelRenderer>("ModelRenderer").addsObjects = true;
-    registry.Add<StaticBatch, BoneAttachment, Highlight>();
+    registry.Add<ModelPreloader, StaticBatch, BoneAttachment, Highlight>();
     registry.Add<BlobShadow, ParticleSystem, Trail>();
 }
 

@@ -10,6 +10,19 @@ namespace {
 /// Of the key light's colour, what a face turned fully to it receives; the sky gives the rest.
 constexpr float KEY_SHARE = 0.64f;
 
+constexpr std::string_view SHARED_SOURCE = R"(
+// Scenery has long faces that reach into the fog. For those of a body, fog at their corners will do.
+#if defined(Rigid) || defined(Textured)
+#define FOG_BY_PIXEL
+#endif
+uniform vec4 fogColor;
+
+vec4 Fogged(vec4 surface, vec2 depths) {
+    vec2 depth = clamp(depths, 0.0, 1.0);
+    return vec4(mix(surface.rgb, fogColor.rgb * surface.a, max(depth.x * fogColor.a, depth.y)), surface.a);
+}
+)";
+
 constexpr std::string_view VERTEX_SOURCE = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndBone;
@@ -38,7 +51,9 @@ uniform vec4 look[6];
 #define COVERAGE look[5].x
 
 out vec4 color;
+#ifdef FOG_BY_PIXEL
 out vec2 fog;
+#endif
 #ifdef Textured
 out vec2 uv;
 #endif
@@ -80,14 +95,20 @@ void main() {
     uv = (uv * MAPPING.xy + 0.5 + MAPPING.zw) * vec2(1.0, -1.0);
 #endif
     gl_Position = worldToClip * vec4(world, 1.0);
-    fog = vec2((FOG.x - world.y) * FOG.y, (gl_Position.w - FOG.z) * FOG.w);
+    vec2 depths = vec2((FOG.x - world.y) * FOG.y, (gl_Position.w - FOG.z) * FOG.w);
+#ifdef FOG_BY_PIXEL
+    fog = depths;
+#else
+    color = Fogged(color, depths);
+#endif
 }
 )";
 
 constexpr std::string_view FRAGMENT_SOURCE = R"(
-uniform vec4 fogColor;
 in vec4 color;
+#ifdef FOG_BY_PIXEL
 in vec2 fog;
+#endif
 out vec4 pixel;
 #ifdef Textured
 uniform sampler2D picture;
@@ -99,14 +120,17 @@ void main() {
 #ifdef Textured
     surface *= texture(picture, uv);
 #endif
-    vec2 depth = clamp(fog, 0.0, 1.0);
-    pixel = vec4(mix(surface.rgb, fogColor.rgb * surface.a, max(depth.x * fogColor.a, depth.y)), surface.a);
+#ifdef FOG_BY_PIXEL
+    surface = Fogged(surface, fog);
+#endif
+    pixel = surface;
 }
 )";
 
 std::string Variant(MeshShader::Kind kind, std::string_view source) {
-    return fmt::format("#define {}\n#define MAX_BONES {}\n#define MAX_LAMPS {}\n{}", EnumName(kind),
-                       kind == MeshShader::Kind::Rigid ? 1 : Mesh::MAX_BONES, Lighting::MAX_LAMPS, source);
+    return fmt::format("#define {}\n#define MAX_BONES {}\n#define MAX_LAMPS {}\n{}{}", EnumName(kind),
+                       kind == MeshShader::Kind::Rigid ? 1 : Mesh::MAX_BONES, Lighting::MAX_LAMPS, SHARED_SOURCE,
+                       source);
 }
 
 std::array<Vec4, Lighting::MAX_LAMPS * 2> PackLamps(const std::vector<Lighting::Lamp>& lamps) {

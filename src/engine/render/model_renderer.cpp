@@ -144,7 +144,7 @@ const Mesh& ModelRenderer::CurrentMesh() {
     meshRevision = ColorRevision();
     // A faulty model is reported once and then shows nothing.
     mesh = std::make_shared<const Mesh>();
-    if (model) mesh = GetWorld().GetOrEmplace<MeshCache>().Get(*model, meshParts, AllColors());
+    if (model) mesh = MeshCache::Of(GetWorld().resources).Get(*model, meshParts, AllColors());
     return *mesh;
 }
 

@@ -49,6 +49,13 @@ Bitmap Renderer::Capture(glm::ivec2 size, bool isTransparent) {
     return target.Read();
 }
 
+void Renderer::PrepareFrame(glm::ivec2 size) {
+    ApplyPoses();
+    for (const Camera* camera : scene.cameras)
+        CollectSeen(*camera, camera->ViewFor(camera->target ? camera->target->Size() : size));
+    RestorePoses();
+}
+
 void Renderer::Rehearse() {
     ApplyPoses();
     RestorePoses();
@@ -85,14 +92,17 @@ void Renderer::Surface::Bind() const {
 void Renderer::Draw(const Surface& surface) {
     stats = {};
     ApplyPoses();
+    std::ranges::sort(scene.cameras, {}, DrawingOrder);
+    // The surface is bound last and once: leaving it in mid-frame would have all its pixels stored and fetched again.
+    for (Camera* camera : scene.cameras) {
+        if (!camera->target) continue;
+        DrawCamera(*camera, {camera->target.get(), camera->target->Size(), false});
+        camera->target->Resolve();
+    }
     surface.Bind();
     ClearColor(surface.isTransparent ? Vec4(0) : BLACK.Rgba());
-    std::ranges::sort(scene.cameras, {}, DrawingOrder);
-    for (Camera* camera : scene.cameras) {
-        RenderTarget* own = camera->target.get();
-        DrawCamera(*camera, own ? Surface{own, own->Size(), false} : surface);
-        if (own) own->Resolve();
-    }
+    for (Camera* camera : scene.cameras)
+        if (!camera->target) DrawCamera(*camera, surface);
     surface.Bind();
     for (RenderHook* hook : hooks) world.Guarded([&] { hook->DrawOverlay(surface.size, stats); });
     RestorePoses();
@@ -101,9 +111,7 @@ void Renderer::Draw(const Surface& surface) {
 void Renderer::DrawCamera(Camera& camera, const Surface& surface) {
     const View view = camera.ViewFor(surface.size);
     if (view.viewport.z <= 0 || view.viewport.w <= 0) return;
-    list->Begin(view);
-    for (Drawable* drawable : scene.drawables)
-        if (camera.mask.Contains(drawable->Object().layer) && !IsExcluded(drawable->Object())) Collect(*drawable);
+    CollectSeen(camera, view);
 
     surface.Bind();
     SetViewport(view.viewport);
@@ -112,6 +120,12 @@ void Renderer::DrawCamera(Camera& camera, const Surface& surface) {
     ClearDepth();
     Paint();
     for (RenderHook* hook : hooks) world.Guarded([&] { hook->DrawAfterCamera(camera, view, stats); });
+}
+
+void Renderer::CollectSeen(const Camera& camera, const View& view) {
+    list->Begin(view);
+    for (Drawable* drawable : scene.drawables)
+        if (camera.mask.Contains(drawable->Object().layer) && !IsExcluded(drawable->Object())) Collect(*drawable);
 }
 
 bool Renderer::IsExcluded(const GameObject& object) const {

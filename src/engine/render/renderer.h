@@ -35,6 +35,9 @@ public:
     void DrawFrame(RenderTarget& target, bool isTransparent = false);
     /// The present frame with smooth edges. It opens an offscreen context when there is none.
     Bitmap Capture(glm::ivec2 size, bool isTransparent = false);
+    /// Builds the meshes and sprites that the cameras now see. It needs no graphics context, so it can be done while
+    /// one is being made.
+    void PrepareFrame(glm::ivec2 size);
     /// Lets trails and drifting particles note the present frame without drawing it: for the frames before a capture.
     void Rehearse();
 
@@ -64,6 +67,7 @@ private:
 
     void Draw(const Surface& surface);
     void DrawCamera(Camera& camera, const Surface& surface);
+    void CollectSeen(const Camera& camera, const View& view);
     bool IsExcluded(const GameObject& object) const;
     void Collect(Drawable& drawable);
     void Paint();

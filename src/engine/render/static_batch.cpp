@@ -45,6 +45,25 @@ void AppendVertices(const Mesh& source, const StaticBatch::Piece& piece, Mesh& m
     }
 }
 
+/// Keeps only the vertices that a face uses, in the order of their use.
+void DropUnusedVertices(Mesh& mesh) {
+    constexpr uint32_t UNUSED = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> places(mesh.vertices.size(), UNUSED);
+    std::vector<MeshVertex> kept;
+    for (std::vector<uint32_t>* indices : {&mesh.opaque, &mesh.translucent}) {
+        for (uint32_t& index : *indices) {
+            if (places[index] == UNUSED) {
+                places[index] = static_cast<uint32_t>(kept.size());
+                kept.push_back(mesh.vertices[index]);
+            }
+            index = places[index];
+        }
+        indices->shrink_to_fit();
+    }
+    kept.shrink_to_fit();
+    mesh.vertices = std::move(kept);
+}
+
 }  // namespace
 
 void StaticBatch::Describe(Fields& fields) {
@@ -107,7 +126,7 @@ void StaticBatch::Collect(DrawList& list) {
 void StaticBatch::Measure(Chunk& chunk) {
     while (chunk.measured < chunk.pieces.size()) {
         auto& [piece, source] = entries.at(chunk.pieces[chunk.measured++]);
-        if (!source) source = GetWorld().GetOrEmplace<MeshCache>().Get(*piece.model, piece.parts, piece.colors);
+        if (!source) source = MeshCache::Of(GetWorld().resources).Get(*piece.model, piece.parts, piece.colors);
         for (const Mesh::Bone& bone : source->bones)
             chunk.bounds.Include(bone.bounds.Transformed(piece.matrix * piece.model->RestMatrix(bone.node)));
     }
@@ -133,6 +152,7 @@ Mesh StaticBatch::Merge(const Chunk& chunk) const {
             }
         }
     }
+    DropUnusedVertices(merged);
     return merged;
 }
 

@@ -140,6 +140,7 @@ std::string Substitute(std::string_view text, const Parameters& parameters, cons
 
 XmlNode Expand(const XmlNode& node, const Parameters& parameters) {
     XmlNode result{node.name, Substitute(node.text, parameters, node.source), {}, {}, node.source};
+    result.attributes.reserve(node.attributes.size());
     for (const auto& [name, value, source] : node.attributes)
         if (name != "if" && name != "unless")
             result.attributes.push_back({name, Substitute(value, parameters, source), source});

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/resources/scene_shelf.h"
+
 namespace engine {
 namespace {
 
@@ -75,7 +77,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 }
 
 const XmlNode& Resources::Xml(std::string_view path) {
-    return Cached<XmlNode>(path, [&] { return ParseXml(ReadText(path, ".xml"), FileName(path, ".xml")); });
+    return SceneShelf::Of(*this).Get<XmlNode>(path,
+                                              [&] { return ParseXml(ReadText(path, ".xml"), FileName(path, ".xml")); });
 }
 
 }  // namespace engine

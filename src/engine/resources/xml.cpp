@@ -27,12 +27,14 @@ private:
 
 XmlNode Convert(pugi::xml_node element, LineCounter& lines) {
     XmlNode node{element.name(), element.child_value(), {}, {}, lines.At(element.offset_debug())};
+    node.attributes.reserve(static_cast<size_t>(std::distance(element.attributes_begin(), element.attributes_end())));
     for (const pugi::xml_attribute attribute : element.attributes()) {
         if (node.Has(attribute.name())) node.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
         node.attributes.push_back({attribute.name(), attribute.value(), node.source});
     }
     for (const pugi::xml_node child : element.children())
         if (child.type() == pugi::node_element) node.children.push_back(Convert(child, lines));
+    node.children.shrink_to_fit();
     return node;
 }
 

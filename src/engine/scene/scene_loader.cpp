@@ -1,5 +1,6 @@
 #include "engine/scene/scene_loader.h"
 
+#include "engine/resources/scene_shelf.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/world.h"
 
@@ -43,9 +44,13 @@ void SceneLoader::Advance() {
 }
 
 void SceneLoader::Activate() {
+    SceneShelf& shelf = SceneShelf::Of(world.resources);
+    // What was read ahead is for the new scene; a loading screen leaves little else behind.
+    if (request->paths.empty()) shelf.Retire();
     std::string name = std::exchange(request, std::nullopt)->name;
     const Blueprint& scene = world.GetBlueprint(ScenePath(name));
     world.DestroyScene();
+    shelf.DropRetired();
     current = std::move(name);
     Builder(world, scene.children, nullptr).Wake();
 }

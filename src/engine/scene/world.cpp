@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/reference.h"
+#include "engine/resources/scene_shelf.h"
 #include "engine/scene/builder.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ GameObject& World::InstantiateWith(std::string_view path, GameObject* parent,
 const Blueprint& World::GetBlueprint(std::string_view path, const Parameters& arguments) {
     std::string key(path);
     for (const auto& [name, value] : arguments) key += fmt::format("\n{}={}", name, value);
-    return resources.Cached<Blueprint>(key, [&] {
+    return SceneShelf::Of(resources).Get<Blueprint>(key, [&] {
         Reference parsed(path);
         parsed.arguments.insert(arguments.begin(), arguments.end());
         return ReadBlueprint(resources, components, parsed.path, parsed.arguments);

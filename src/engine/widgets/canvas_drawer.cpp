@@ -107,6 +107,10 @@ void CanvasDrawer::ListWorld(const Camera& camera, const View& view) {
 
 void CanvasDrawer::Begin(glm::ivec4 viewport, DrawStats& stats) {
     if (!painter) painter = std::make_unique<Painter>(world.Get<Widgets>().fonts);
+    if (paintedScene != world.scenes.Current()) {
+        paintedScene = world.scenes.Current();
+        painter->ForgetPictures();
+    }
     painter->Begin(viewport, Canvas::ScaleFactorFor({viewport.z, viewport.w}), stats);
 }
 

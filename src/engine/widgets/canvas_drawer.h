@@ -38,6 +38,7 @@ private:
 
     World& world;
     std::unique_ptr<Painter> painter;
+    std::string paintedScene;
     std::vector<Projection> projections;
     DisplayList worldList;
 };

@@ -62,9 +62,8 @@ void Sprite::ReadSvgHeader() {
 
 Bitmap Sprite::Rasterise(float scale) const {
     if (svg.empty()) {
-        if (decodedPng.pixels.empty()) decodedPng = Bitmap::FromPng(png);
-        Bitmap bitmap = decodedPng;
-        for (; scale < 0.6f; scale *= 2) bitmap = Halved(bitmap);
+        Bitmap bitmap = Bitmap::FromPng(png);
+        for (; scale < 0.6f; scale *= 2) bitmap = Halved(std::move(bitmap));
         return bitmap;
     }
     // The drawing keeps its aspect, so one side may end in a partly covered pixel, which would show as a seam.

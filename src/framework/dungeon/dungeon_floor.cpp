@@ -22,7 +22,7 @@ const DungeonFloor* DungeonFloor::Under(World& world, Vec3 position) {
 
 void DungeonFloor::Dress(GridModel plan, const DungeonTheme& theme, uint32_t seed) {
     model = std::move(plan);
-    PieceBuilder builder(Object(), theme.palette);
+    PieceBuilder builder(Object(), theme.palette, theme.chunkSize);
     for (const Placement& placement : PlacePieces(theme, model, GatherRules(), seed)) builder.Build(placement);
 }
 

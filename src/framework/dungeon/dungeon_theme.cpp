@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/resources/parameters.h"
+#include "engine/resources/scene_shelf.h"
 
 namespace framework {
 namespace {
@@ -70,6 +71,7 @@ void ReadTheme(Resources& resources, std::string_view path, Parameters& paramete
     if (depth > MAX_INHERITANCE_DEPTH) written.Fail("the theme extends itself");
     for (const XmlAttribute& attribute : written.attributes) parameters.emplace(attribute.name, attribute.value);
     if (written.Has("extends")) ReadTheme(resources, written.Require("extends"), parameters, theme, depth + 1);
+    written.Read("chunkSize", theme.chunkSize);
     theme.Amend(Expand(written, parameters));
 }
 
@@ -81,7 +83,7 @@ bool ThemePiece::Fits(const Socket& socket) const {
 }
 
 const DungeonTheme& DungeonTheme::Load(Resources& resources, std::string_view path) {
-    return resources.Cached<DungeonTheme>(path, [&] {
+    return SceneShelf::Of(resources).Get<DungeonTheme>(path, [&] {
         DungeonTheme theme;
         Parameters parameters;
         ReadTheme(resources, path, parameters, theme, 0);

@@ -49,8 +49,11 @@ struct DungeonTheme {
     std::vector<ThemePiece> pieces;
     Material::Colors palette;
     std::optional<XmlNode> map;  ///< Of a fixed stage.
+    /// Of the squares that scenery is merged in. Smaller ones take too many draw calls, and larger ones lie mostly
+    /// outside the view.
+    float chunkSize = 9;
 
-    /// Read once, with everything it extends, and kept with the resources.
+    /// Read once, with everything it extends, and kept until the scene ends.
     static const DungeonTheme& Load(Resources& resources, std::string_view path);
 
     /// Lays the <Piece>, <Palette> and <Map> children of `node` over what it has.

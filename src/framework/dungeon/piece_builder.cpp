@@ -12,14 +12,12 @@ namespace {
 
 /// The straight part of a solid piece's collider: from the ground to above any shot.
 constexpr float SOLID_HEIGHT = 2.5f;
-/// Three cells. Smaller chunks take too many draw calls, and larger ones lie mostly outside the view.
-constexpr float CHUNK_SIZE = 9;
 
 }  // namespace
 
-PieceBuilder::PieceBuilder(GameObject& root, const Material::Colors& palette)
+PieceBuilder::PieceBuilder(GameObject& root, const Material::Colors& palette, float chunkSize)
     : root(root), palette(palette), batch(root.Add<StaticBatch>()) {
-    batch.chunkSize = CHUNK_SIZE;
+    batch.chunkSize = chunkSize;
     batch.steadyCamera = true;
 }
 

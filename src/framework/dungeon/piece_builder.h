@@ -8,7 +8,7 @@ namespace framework {
 /// Turns placements into scenery and objects below a floor's object.
 class PieceBuilder {
 public:
-    PieceBuilder(GameObject& root, const Material::Colors& palette);
+    PieceBuilder(GameObject& root, const Material::Colors& palette, float chunkSize);
 
     void Build(const Placement& placement);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/resources/scene_shelf.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/singleton_behaviour.h"
 
@@ -160,6 +161,29 @@ TEST(Scenes, ABackgroundLoadWaitsForItsActivationAndTheFirstServiceStays) {
     EXPECT_EQ(world.Roots().size(), 2u);
     EXPECT_EQ(Service::Instance(world), service.Get());
     EXPECT_EQ(service->inits, 1);
+}
+
+TEST(Scenes, WhatASceneHasReadLastsUntilItIsGoneAndWhatIsReadAheadOutlastsThat) {
+    ProbedWorld world;
+    world.resources.AddText("Scenes/Empty.xml", "<Scene/>");
+    const auto shelve = [&]() -> std::weak_ptr<int> {
+        return SceneShelf::Of(world.resources).Get<std::shared_ptr<int>>("", [] { return std::make_shared<int>(); });
+    };
+    const auto old = shelve();
+    world.scenes.Load("Missing");
+    EXPECT_THROW(world.scenes.Advance(), ResourceError);
+    EXPECT_FALSE(old.expired()) << "the old scene still stands";
+
+    world.scenes.Load("Empty");
+    world.RunFrames();
+    EXPECT_TRUE(old.expired());
+
+    world.scenes.LoadInBackground("Empty");
+    const auto readAhead = shelve();
+    world.scenes.AllowActivation();
+    world.RunFrames();
+    EXPECT_FALSE(world.scenes.IsLoading());
+    EXPECT_FALSE(readAhead.expired());
 }
 
 }  // namespace

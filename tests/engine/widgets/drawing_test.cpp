@@ -78,6 +78,18 @@ TEST_F(WidgetDrawing, PicturesSurviveTheAtlasFillingUpWithinAFrame) {
     EXPECT_EQ(ColorAt(200, 0), 0x00FF00);
 }
 
+TEST_F(WidgetDrawing, PicturesSurviveTheAtlasGrowingBetweenFrames) {
+    Show(R"(<Image name="First" sprite="Images/Kit/Circle" color="#FF0000" size="100" at="0 600"/>
+            <Image name="Later" sprite="Images/Kit/Circle" color="#00FF00" size="900" active="false"/>)");
+    Draw();
+    world.Find("First")->Parent()->FindChild("Later")->SetActive(true);
+    Draw();
+    EXPECT_EQ(ColorAt(0, 600), 0xFF0000);
+    EXPECT_EQ(ColorAt(-46, 646), 0);
+    EXPECT_EQ(ColorAt(0, -420), 0x00FF00);
+    EXPECT_EQ(ColorAt(-420, -420), 0);
+}
+
 TEST_F(WidgetDrawing, BarsInTheWorldFollowTheirObjectsInOneDraw) {
     world.Build(R"(<Template>
         <Camera name="Eye" orthographic="true" orthographicSize="9.6" position="0 0 -10"/>

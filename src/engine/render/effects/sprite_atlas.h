@@ -31,7 +31,7 @@ private:
     Rect Place(Bitmap bitmap);
 
     const Resources& resources;
-    Texture texture{SIZE};
+    Texture texture = Texture::Growing(SIZE);
     StringMap<Rect> regions;
     /// Sprites fill rows of one height each. For each height, where its latest row goes on.
     std::map<int, glm::ivec2> rows;

@@ -21,6 +21,7 @@ private:
     std::optional<Shader> shader;
     std::optional<MeshBuffer> buffer;
     int worldToClip = -1;
+    int rowScale = -1;
 };
 
 }  // namespace engine

@@ -6,12 +6,24 @@ namespace engine {
 namespace {
 
 /// In strips: a blank picture as large as an atlas takes longer to make than to send.
-void ClearBoundTexture(glm::ivec2 size) {
+void ClearBoundTexture(glm::ivec2 size, int firstRow) {
     constexpr int STRIP_HEIGHT = 32;
     const Bitmap blank({size.x, STRIP_HEIGHT});
-    for (int top = 0; top < size.y; top += STRIP_HEIGHT)
+    for (int top = firstRow; top < size.y; top += STRIP_HEIGHT)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(STRIP_HEIGHT, size.y - top), GL_RGBA,
                         GL_UNSIGNED_BYTE, blank.pixels.data());
+}
+
+void CopyIntoBoundTexture(GLuint source, glm::ivec2 size) {
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &reader);
 }
 
 }  // namespace
@@ -28,22 +40,27 @@ Texture::~Texture() {
 }
 
 void Texture::Write(glm::ivec2 corner, Bitmap bitmap) {
+    while (rows < std::min(corner.y + bitmap.size.y, size.y)) rows = std::min(rows + rows / 2, size.y);
     patches.push_back({corner, std::move(bitmap)});
 }
 
 unsigned Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    if (name == 0) Create();
+    if (allocatedRows != rows) Allocate();
     glBindTexture(GL_TEXTURE_2D, name);
     if (!patches.empty()) UploadPatches();
     return name;
 }
 
-void Texture::Create() const {
+void Texture::Allocate() const {
+    const GLuint outgrown = name;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (patches.empty() || patches.front().bitmap.size != size) ClearBoundTexture(size);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (patches.empty() || patches.front().bitmap.size != size) ClearBoundTexture({size.x, rows}, allocatedRows);
+    if (outgrown != 0) CopyIntoBoundTexture(outgrown, {size.x, allocatedRows});
+    glDeleteTextures(1, &outgrown);
+    allocatedRows = rows;
 
     const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -13,13 +13,19 @@ class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureFilter filter = TextureFilter::Linear,
                      TextureWrap wrap = TextureWrap::Clamp);
-    /// Transparent all over: an atlas to be filled with Write().
+    /// Transparent all over.
     explicit Texture(glm::ivec2 size, TextureFilter filter = TextureFilter::Linear);
+    /// An atlas to be filled with Write() from the top down. It takes memory only for the rows reached so far, so
+    /// whoever samples it must multiply v by RowScale().
+    static Texture Growing(glm::ivec2 size) { return {size, FIRST_ROWS}; }
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     glm::ivec2 Size() const { return size; }
+
+    /// 1 for a texture that does not grow.
+    float RowScale() const { return static_cast<float>(size.y) / static_cast<float>(rows); }
 
     /// Replaces a region; `corner` is its top left pixel. It reaches the GPU with the next Bind().
     void Write(glm::ivec2 corner, Bitmap bitmap);
@@ -33,13 +39,19 @@ private:
         Bitmap bitmap;
     };
 
-    void Create() const;
+    static constexpr int FIRST_ROWS = 128;
+
+    Texture(glm::ivec2 extent, int firstRows) : size(extent), rows(firstRows) {}
+
+    void Allocate() const;
     void UploadPatches() const;
 
     glm::ivec2 size;
-    TextureFilter filter;
+    int rows = size.y;
+    TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
     mutable unsigned name = 0;
+    mutable int allocatedRows = 0;
     mutable std::vector<Patch> patches;
 };
 

@@ -3,7 +3,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/resources/scene_shelf.h"
+
 namespace engine {
+
+MeshCache& MeshCache::Of(Resources& resources) {
+    return SceneShelf::Of(resources).Get<MeshCache>("", [] { return MeshCache(); });
+}
 
 std::shared_ptr<const Mesh> MeshCache::Get(const Model& model, std::span<const int> parts,
                                            const Material::Colors& colors) {

@@ -7,6 +7,9 @@ namespace engine {
 /// Lets everything that looks alike share one mesh.
 class MeshCache {
 public:
+    /// It lasts as long as the models do.
+    static MeshCache& Of(Resources& resources);
+
     /// As BuildMesh.
     std::shared_ptr<const Mesh> Get(const Model& model, std::span<const int> parts, const Material::Colors& colors);
 

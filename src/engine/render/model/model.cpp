@@ -4,11 +4,12 @@
 
 #include "engine/render/model/model_layout.h"
 #include "engine/resources/reference.h"
+#include "engine/resources/scene_shelf.h"
 
 namespace engine {
 
 const Model& Model::Load(Resources& resources, std::string_view reference) {
-    return resources.Cached<Model>(reference, [&] {
+    return SceneShelf::Of(resources).Get<Model>(reference, [&] {
         const Reference parsed(reference);
         return Model(ModelSource::Read(resources, parsed.path, parsed.arguments));
     });

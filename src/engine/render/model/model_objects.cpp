@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/resources/scene_shelf.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/world.h"
 
@@ -49,8 +50,10 @@ std::vector<GameObject*> BuildModelObjects(const Model& model, GameObject& root)
     if (nodes.size() == 1) return objects;
 
     World& world = root.GetWorld();
-    const auto& blueprint = world.resources.Cached<Blueprint>(fmt::format("model {}", fmt::ptr(&model)),
-                                                              [&] { return ToBlueprint(world, nodes, 0); });
+    const auto& blueprint =
+        SceneShelf::Of(world.resources).Get<Blueprint>(fmt::format("model {}", fmt::ptr(&model)), [&] {
+            return ToBlueprint(world, nodes, 0);
+        });
     std::vector<size_t> nextChild(nodes.size(), 0);
     nextChild[0] = root.Children().size();
     Builder builder(world, blueprint.children, &root);

@@ -62,6 +62,13 @@ XmlNode Called(const XmlNode& call, XmlNode content) {
     return group;
 }
 
+/// An expanded tree is large and stays for long.
+void Trim(XmlNode& node) {
+    node.attributes.shrink_to_fit();
+    node.children.shrink_to_fit();
+    for (XmlNode& child : node.children) Trim(child);
+}
+
 class SourceReader {
 public:
     SourceReader(Resources& resources, ModelSource& result) : resources(resources), result(result) {}
@@ -193,6 +200,7 @@ ModelSource ModelSource::Read(Resources& resources, std::string_view reference, 
     ModelSource source;
     Scope scope{{}, arguments, {}, 0};
     source.body = SourceReader(resources, source).ReadModel(reference, scope, {});
+    Trim(source.body);
     return source;
 }
 

@@ -5,12 +5,13 @@
 namespace engine {
 namespace {
 
-constexpr int SIZE = 2048;
+/// Narrow, so that half-empty shelves waste little.
+constexpr glm::ivec2 SIZE{1024, 4096};
 constexpr int SHELF_STEP = 16;
 
 }  // namespace
 
-Atlas::Atlas() : texture(glm::ivec2(SIZE)) {
+Atlas::Atlas() : texture(Texture::Growing(SIZE)) {
     Clear();
 }
 
@@ -20,7 +21,7 @@ std::optional<TextureRegion> Atlas::Add(const Bitmap& bitmap) {
     if (!corner) return std::nullopt;
     texture.Write(*corner, Region(bitmap, {-1, -1}, bitmap.size + 2));
 
-    const Vec2 topLeft = Vec2(*corner + 1) / float{SIZE}, extent = Vec2(bitmap.size) / float{SIZE};
+    const Vec2 topLeft = Vec2(*corner + 1) / Vec2(SIZE), extent = Vec2(bitmap.size) / Vec2(SIZE);
     return TextureRegion{&texture, {{topLeft.x, topLeft.y + extent.y}, {topLeft.x + extent.x, topLeft.y}}};
 }
 
@@ -32,10 +33,10 @@ void Atlas::Clear() {
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
     auto shelf =
-        std::ranges::find_if(shelves, [&](Shelf it) { return it.height == height && it.used + size.x <= SIZE; });
+        std::ranges::find_if(shelves, [&](Shelf it) { return it.height == height && it.used + size.x <= SIZE.x; });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + height > SIZE || size.x > SIZE) return std::nullopt;
+        if (top + height > SIZE.y || size.x > SIZE.x) return std::nullopt;
         shelf = shelves.insert(shelves.end(), {top, height, 0});
     }
     shelf->used += size.x;

@@ -10,10 +10,11 @@ constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
+uniform float rowScale;
 out vec2 uv;
 out vec4 color;
 void main() {
-    uv = cornerUv;
+    uv = cornerUv * vec2(1.0, rowScale);
     color = cornerColor;
     gl_Position = vec4(position, 0.0, 1.0);
 })";
@@ -38,6 +39,7 @@ Batch::Corner Between(const Batch::Corner& a, const Batch::Corner& b, float t) {
 
 struct Batch::Programs {
     Shader textured{VERTEX_SHADER, TEXTURED_SHADER};
+    int rowScale = textured.Find("rowScale");
     Shader plain{VERTEX_SHADER, PLAIN_SHADER};
     MeshBuffer mesh{sizeof(Vertex),
                     {{VertexAttribute::Type::Float, 2, offsetof(Vertex, position)},
@@ -106,7 +108,10 @@ void Batch::Flush() {
     SetViewport(viewport);
     SetScissor(std::nullopt);
     (texture ? programs->textured : programs->plain).Use();
-    if (texture) texture->Bind();
+    if (texture) {
+        Shader::Set(programs->rowScale, texture->RowScale());
+        texture->Bind();
+    }
     programs->mesh.Upload(std::as_bytes(std::span(vertices)), indices);
     programs->mesh.Draw(0, indices.size(), *stats);
     vertices.clear();

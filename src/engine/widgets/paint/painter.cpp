@@ -44,17 +44,23 @@ float LargerScale(const Affine& toScreen) {
 
 }  // namespace
 
-Painter::Painter(Fonts& fonts) : pictures(fonts, [this] { batch.Flush(); }) {}
+Painter::Painter(Fonts& fonts) : fonts(fonts) {
+    ForgetPictures();
+}
+
+void Painter::ForgetPictures() {
+    pictures.emplace(fonts, [this] { batch.Flush(); });
+}
 
 void Painter::Begin(glm::ivec4 viewport, float pixelsPerUnit, DrawStats& stats) {
     sharpScale = pixelsPerUnit;
     batch.Begin(viewport, stats);
-    pictures.BeginFrame();
+    pictures->BeginFrame();
 }
 
 void Painter::Fill(const Brush& brush, const Rect& rect, Color color) {
     const Vec2 pixels = rect.Size() * brush.toScreen.Scale();
-    Paint(brush, rect, color, pixels.x * pixels.y > LARGE_AREA ? TextureRegion{} : pictures.White());
+    Paint(brush, rect, color, pixels.x * pixels.y > LARGE_AREA ? TextureRegion{} : pictures->White());
 }
 
 void Painter::Paint(const Brush& brush, const Rect& rect, Color color, const Sprite& sprite, float borderScale) {
@@ -74,7 +80,7 @@ void Painter::Paint(const Brush& brush, const Rect& rect, Color color, const Tex
 
 void Painter::PaintSliced(const Brush& brush, const Rect& rect, Color color, const Sprite& sprite, float borderScale) {
     const float scale = FittedBorderScale(sprite, rect.Size(), borderScale);
-    const TextureRegion region = pictures.Get(sprite, RasterScale(scale * LargerScale(brush.toScreen))).region;
+    const TextureRegion region = pictures->Get(sprite, RasterScale(scale * LargerScale(brush.toScreen))).region;
     const bool tiled = sprite.middle == Sprite::Middle::Tiled;
     const Slices columns(rect.Size().x, sprite.size.x, {sprite.border.x, sprite.border.z}, scale, tiled);
     const Slices rows(rect.Size().y, sprite.size.y, {sprite.border.w, sprite.border.y}, scale, tiled);
@@ -95,7 +101,7 @@ void Painter::Write(const Brush& brush, Vec2 corner, const TextLayout& layout, F
     for (const auto& [code, pen, tagged] : layout.glyphs) {
         Affine toScreen = brush.toScreen * Affine{{layout.fontSize, 0}, {0, layout.fontSize}, corner + pen};
         if (toScreen.Bounds({Vec2(-0.5f), Vec2(1.5f)}).Intersection(brush.clip->bounds).IsEmpty()) continue;
-        const auto& glyph = pictures.Get(font, code, static_cast<int>(size), static_cast<int>(outline));
+        const auto& glyph = pictures->Get(font, code, static_cast<int>(size), static_cast<int>(outline));
         if (!glyph.region.texture) continue;
 
         if (toScreen.IsAxisAligned()) toScreen.origin.y = std::round(toScreen.origin.y);
@@ -117,7 +123,7 @@ const PictureCache::SpritePicture& Painter::PictureFor(const Brush& brush, const
     // What is pulled far out along one axis is a gradient or a line, and needs no more pixels for it.
     const Vec2 scale = rect.Size() / sprite.size * brush.toScreen.Scale();
     const auto [lesser, greater] = std::minmax(scale.x, scale.y);
-    return pictures.Get(sprite, RasterScale(std::min(greater, lesser * 1.5f)));
+    return pictures->Get(sprite, RasterScale(std::min(greater, lesser * 1.5f)));
 }
 
 float Painter::RasterScale(float scale) const {

@@ -33,6 +33,9 @@ public:
     /// Draws what has been painted so far.
     void Flush() { batch.Flush(); }
 
+    /// Frees every picture made so far. Only between frames.
+    void ForgetPictures();
+
     void Fill(const Brush& brush, const Rect& rect, Color color);
     /// Sliced when the sprite has borders, which `borderScale` sizes.
     void Paint(const Brush& brush, const Rect& rect, Color color, const Sprite& sprite, float borderScale = 1);
@@ -48,8 +51,9 @@ private:
     const PictureCache::SpritePicture& PictureFor(const Brush& brush, const Rect& rect, const Sprite& sprite);
     float RasterScale(float scale) const;
 
+    Fonts& fonts;
     Batch batch;
-    PictureCache pictures;
+    std::optional<PictureCache> pictures;
     float sharpScale = 1;
 };
 
