@@ -69,7 +69,10 @@ Bitmap Sprite::Rasterise(float scale) const {
     // The drawing keeps its aspect, so one side may end in a partly covered pixel, which would show as a seam.
     const Vec2 asked = glm::max(glm::round(size * scale), 1.0f);
     const Vec2 covered = size * std::min(asked.x / size.x, asked.y / size.y);
-    return Region(Bitmap::FromSvg(svg, asked), {0, 0}, glm::max(covered + 0.05f, 1.0f));
+    const glm::ivec2 whole = glm::max(covered + 0.05f, 1.0f);
+    Bitmap bitmap = Bitmap::FromSvg(svg, asked);
+    if (bitmap.size == whole) return bitmap;
+    return Region(bitmap, {0, 0}, whole);
 }
 
 float Sprite::AlphaAt(Vec2 place) const {

@@ -39,9 +39,8 @@ private:
     void ReadSvgHeader();
 
     std::string svg;
+    /// Decoded only to be drawn: a long list names many pictures that never scroll into view.
     std::string png;
-    /// Made when the sprite is first drawn: a long list names many pictures that never scroll into view.
-    mutable Bitmap decodedPng;
     mutable Bitmap hitShape;
 };
 

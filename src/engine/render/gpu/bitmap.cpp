@@ -25,8 +25,9 @@ Surface Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-Bitmap ToBitmap(const Surface& decoded) {
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+Bitmap ToBitmap(Surface rgba) {
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     Bitmap bitmap({rgba->w, rgba->h});
     const auto* row = static_cast<const glm::u8vec4*>(rgba->pixels);
     for (int y = 0; y < rgba->h && rgba->w > 0; ++y, row += rgba->pitch / 4)

@@ -40,7 +40,7 @@ struct ModelNode {
 /// Shapes on a skeleton, with a palette and clips; docs/models.md describes the language.
 class Model {
 public:
-    /// Read once and kept. `reference` is a resource path, with "#Name" for one of the models in a file, and may be
+    /// Read once a scene. `reference` is a resource path, with "#Name" for one of the models in a file, and may be
     /// followed by arguments: "Models/Props/Crypt#Pillar height=3 broken=true".
     static const Model& Load(Resources& resources, std::string_view reference);
 
