@@ -36,7 +36,7 @@ void CharacterMotor::Advance(float seconds) {
     const Vec3 travel = OwnTravel(seconds) + knockback * seconds + std::exchange(crowdPush, Vec3(0));
     knockback *= 1 - Damping(KNOCKBACK_FADE_RATE, seconds);
     if (!IsGrounded()) GetTransform().Translate(UP * Rise(seconds));
-    if (glm::length(travel) < LEAST_TRAVEL) return;
+    if (std::exchange(hasFoundFooting, true) && glm::length(travel) < LEAST_TRAVEL) return;
 
     const Slide slide = GetWorld().Get<Physics>().MoveAndSlide(GetTransform().Position(), radius, travel, obstacles);
     GetTransform().Translate(slide.moved);

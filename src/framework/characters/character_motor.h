@@ -53,6 +53,8 @@ private:
     float rushLeft = 0;
     float height = 0;
     float upwardSpeed = 0;
+    /// Its first step takes it out of any prop that it was placed in.
+    bool hasFoundFooting = false;
     Vec3 crowdPush{0};
     Vec3 blockedNormal{0};
     bool isAgainstObstacle = false;

@@ -8,7 +8,8 @@
 namespace framework {
 namespace {
 
-constexpr int NODES_PER_CELL = 4;
+/// The outer nodes then lie half a unit from a wall, which is where a walker passes between it and a prop.
+constexpr int NODES_PER_CELL = 3;
 constexpr GridPoint STEPS[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 
 struct Visit {

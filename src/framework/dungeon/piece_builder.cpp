@@ -10,8 +10,8 @@
 namespace framework {
 namespace {
 
-/// The straight part of a solid piece's collider: from the ground to above any shot.
-constexpr float SOLID_HEIGHT = 2.5f;
+/// The straight part of a solid piece's collider: from the ground to above any shot, and any leaping drop.
+constexpr float SOLID_HEIGHT = 4.5f;
 
 }  // namespace
 

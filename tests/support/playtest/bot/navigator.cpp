@@ -16,10 +16,9 @@ constexpr float REACH = 1.9f;
 Vec3 Navigator::DirectionTo(const GameObject& goal) {
     const Vec3 here = sight.Here(), there = Flat(goal.transform.Position());
     const bool hasStrayed = glm::distance(std::exchange(lastPosition, here), here) > STRAYED;
-    if (hasStrayed || glm::distance(there, plannedGoal) > GOAL_MOVED || sight.Now() - plannedAt > PLAN_SECONDS)
+    if (corners.empty() || hasStrayed || glm::distance(there, plannedGoal) > GOAL_MOVED || sight.Now() - plannedAt > PLAN_SECONDS)
         Plan(there);
     while (corners.size() > 1 && glm::distance(here, corners.back()) < CORNER_REACHED) corners.pop_back();
-    if (corners.empty()) return Vec3(0);
     return (corners.size() == 1 ? there : corners.back()) - here;
 }
 
@@ -40,7 +39,7 @@ void Navigator::Plan(Vec3 goal) {
     plannedGoal = goal;
     plannedAt = sight.Now();
     corners = sight.paths.FindPath(sight.Here(), goal, REACH);
-    if (!corners.empty() && corners.back() != goal) corners.push_back(goal);
+    if (corners.empty() || corners.back() != goal) corners.push_back(goal);
     std::ranges::reverse(corners);
 }
 

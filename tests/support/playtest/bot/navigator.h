@@ -9,7 +9,7 @@ class Navigator {
 public:
     explicit Navigator(const FloorSight& sight) : sight(sight) {}
 
-    /// Where to walk now. Zero while there is no way, as behind a closed gate.
+    /// Where to walk now. Straight at the goal while there is no way, as behind a closed gate.
     Vec3 DirectionTo(const GameObject& goal);
     /// The candidate that takes the shortest walk, or null.
     GameObject* Nearest(std::vector<GameObject*> candidates, float longestWalk) const;
