@@ -68,5 +68,21 @@ TEST_F(PathFinderTest, AStageIsClosedUntilItsObstacleGoes) {
     EXPECT_LE(glm::distance(Walk(from, paths.FindPath(from, to)), to), 1.5f);
 }
 
+TEST_F(PathFinderTest, AWayLeadsOutOfTheCornerBehindAPost) {
+    GameObject& stage = world.Build(R"(
+        <Template>
+          <DungeonStage theme="Pillars">
+            <Map>
+              ,,,
+              ,,,
+              B,,
+            </Map>
+            <Piece name="Post" mark="B" solid=".5"><Variant/></Piece>
+          </DungeonStage>
+        </Template>)");
+    world.RunFrames();
+    EXPECT_FALSE(PathFinder(stage.Require<DungeonFloor>(), 0.45f).FindPath({-2.5f, 0, -2.5f}, {4.5f, 0, 4.5f}).empty());
+}
+
 }  // namespace
 }  // namespace framework

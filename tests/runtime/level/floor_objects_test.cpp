@@ -68,6 +68,15 @@ TEST_F(FloorObjectsTest, ADropIsCreditedOnceEvenWhenTouchedTwiceInAStep) {
     EXPECT_EQ(game.ui.top.size(), 1u);
 }
 
+TEST_F(FloorObjectsTest, NoDropComesToRestOnAChest) {
+    game.Instantiate("Prefabs/Dungeons/Chest", Near(RIGHT * 3.0f).transform.Position());
+    const GameObject& beside = Near(RIGHT * 3.0f + FORWARD);
+    std::vector<Ref<GameObject>> swords;
+    for (int count = 0; count < 100; ++count) swords.emplace_back(GenerateItem(beside, *Item("2100000"), {}));
+    game.RunSeconds(3);
+    for (const GameObject* sword : swords) ASSERT_TRUE(!sword || sword->transform.Position().y == 0);
+}
+
 TEST_F(FloorObjectsTest, DropsLandOnTheFloorAndOnlyMoneyFliesToTheHero) {
     const Ref gems = &GenerateItem(Near(RIGHT * 4.0f), *Item("0001000"), {});
     const Ref sword = &GenerateItem(Near(RIGHT * 4.0f), *Item("2100000"), {});
