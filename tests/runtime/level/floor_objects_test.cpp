@@ -69,10 +69,15 @@ TEST_F(FloorObjectsTest, ADropIsCreditedOnceEvenWhenTouchedTwiceInAStep) {
 }
 
 TEST_F(FloorObjectsTest, NoDropComesToRestOnAChest) {
-    game.Instantiate("Prefabs/Dungeons/Chest", Near(RIGHT * 3.0f).transform.Position());
-    const GameObject& beside = Near(RIGHT * 3.0f + FORWARD);
+    const Vec3 chest = Near(RIGHT * 3.0f).transform.Position();
+    game.Instantiate("Prefabs/Dungeons/Chest", chest);
+    GameObject& beside = Near(Vec3(0));
     std::vector<Ref<GameObject>> swords;
-    for (int count = 0; count < 100; ++count) swords.emplace_back(GenerateItem(beside, *Item("2100000"), {}));
+    for (int count = 0; count < 200; ++count) {
+        const float distance = 1 + 0.004f * static_cast<float>(count);
+        beside.transform.SetPosition(chest + FORWARD * distance);
+        swords.emplace_back(GenerateItem(beside, *Item("2100000"), {}));
+    }
     game.RunSeconds(3);
     for (const GameObject* sword : swords) ASSERT_TRUE(!sword || sword->transform.Position().y == 0);
 }
