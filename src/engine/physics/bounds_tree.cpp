@@ -10,8 +10,8 @@ namespace {
 /// A moved leaf gets this much room around it, so that small moves leave the tree alone.
 constexpr float SLACK = 0.25f;
 
-btDbvtVolume ToBullet(const Aabb& bounds) {
-    return btDbvtVolume::FromMM(engine::ToBullet(bounds.min), engine::ToBullet(bounds.max));
+btDbvtVolume ToTreeVolume(const Aabb& bounds) {
+    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
 }
 
 struct Collector : btDbvt::ICollide {
@@ -28,11 +28,11 @@ BoundsTree::BoundsTree() : tree(std::make_unique<btDbvt>()) {}
 BoundsTree::~BoundsTree() = default;
 
 BoundsTree::Leaf BoundsTree::Insert(const Aabb& bounds, Collider& collider) {
-    return tree->insert(ToBullet(bounds), &collider);
+    return tree->insert(ToTreeVolume(bounds), &collider);
 }
 
 void BoundsTree::Move(Leaf leaf, const Aabb& bounds) {
-    btDbvtVolume volume = ToBullet(bounds);
+    btDbvtVolume volume = ToTreeVolume(bounds);
     tree->update(leaf, volume, SLACK);
 }
 
@@ -42,7 +42,7 @@ void BoundsTree::Remove(Leaf leaf) {
 
 void BoundsTree::Query(const Aabb& bounds, std::vector<Collider*>& found) const {
     Collector collector(found);
-    tree->collideTV(tree->m_root, ToBullet(bounds), collector);
+    tree->collideTV(tree->m_root, ToTreeVolume(bounds), collector);
 }
 
 }  // namespace engine

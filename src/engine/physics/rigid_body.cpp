@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// The gap it keeps from what it hits, so that the next sweep starts clear.
-constexpr float SKIN = 0.005f;
+constexpr float REST_GAP = 0.005f;
 /// A slower rebound is no rebound: the body comes to rest.
 constexpr float LEAST_REBOUND = 0.5f;
 
@@ -29,7 +29,7 @@ void RigidBody::OnUpdate() {
     const Vec3 center = GetTransform().Position() + UP * radius;
     const auto hit = GetWorld().Get<Physics>().SphereCast(center, radius, travel, glm::length(travel), blockedBy);
     if (!hit) return GetTransform().Translate(travel);
-    GetTransform().Translate(Normalized(travel) * hit->distance + hit->normal * SKIN);
+    GetTransform().Translate(Normalized(travel) * hit->distance + hit->normal * REST_GAP);
     Bounce(hit->normal);
 }
 

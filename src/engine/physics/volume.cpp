@@ -1,5 +1,7 @@
 #include "engine/physics/volume.h"
 
+#include <variant>
+
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>

@@ -26,11 +26,11 @@ private:
     int descriptor;
 };
 
-struct Release {
+struct SqliteRelease {
     void operator()(sqlite3* connection) const { sqlite3_close(connection); }
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
-using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+using Statement = std::unique_ptr<sqlite3_stmt, SqliteRelease>;
 using Arguments = std::initializer_list<std::string_view>;
 
 }  // namespace
@@ -38,7 +38,7 @@ using Arguments = std::initializer_list<std::string_view>;
 class KeyValueStore::Database {
     std::optional<FolderLock> lock;
     std::string file;
-    std::unique_ptr<sqlite3, Release> connection;
+    std::unique_ptr<sqlite3, SqliteRelease> connection;
     int openTransactions = 0;
 
 public:

@@ -68,7 +68,7 @@ void GDPRManager::ChangeActiveIfNeedResetConsent(GameObject& target) {
 Task GDPRManager::ShowOnceConsentIsObtained(Ref<GameObject> target) {
     do {
         co_await RealSeconds(CONSENT_POLL_SEC);
-    } while (target && !(Service().Status() == ConsentStatus::Obtained && Service().IsFormAvailable()));
+    } while (target && (Service().Status() != ConsentStatus::Obtained || !Service().IsFormAvailable()));
     if (target) target->SetActive(true);
 }
 

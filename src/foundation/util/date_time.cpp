@@ -1,5 +1,6 @@
 #include "foundation/util/date_time.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 

@@ -7,7 +7,7 @@
 namespace framework {
 namespace {
 
-constexpr float LOOK_INTERVAL = 0.25f;
+constexpr float SCAN_INTERVAL = 0.25f;
 
 }  // namespace
 
@@ -22,13 +22,13 @@ void AIDecisionDetectTarget::Initialization() {
 
 void AIDecisionDetectTarget::OnEnterState() {
     wasHurt = false;
-    untilLook = GetWorld().random.Range(0.0f, LOOK_INTERVAL);
+    untilLook = GetWorld().random.Range(0.0f, SCAN_INTERVAL);
 }
 
 bool AIDecisionDetectTarget::Decide() {
     untilLook -= DeltaTime();
     if (untilLook > 0) return false;
-    untilLook = LOOK_INTERVAL;
+    untilLook = SCAN_INTERVAL;
 
     Character* player = LivingPlayer();
     if (!player) return false;

@@ -20,8 +20,10 @@ const PieceVariant& DrawVariant(const ThemePiece& piece, SeededStream& random) {
     float total = 0;
     for (const PieceVariant& variant : piece.variants) total += variant.weight;
     float draw = random.Range(0, total);
-    for (const PieceVariant& variant : piece.variants)
-        if ((draw -= variant.weight) < 0) return variant;
+    for (const PieceVariant& variant : piece.variants) {
+        draw -= variant.weight;
+        if (draw < 0) return variant;
+    }
     return piece.variants.back();
 }
 

@@ -33,7 +33,8 @@ PlayerCharacter::PlayerCharacter(const MasterData& masters, int characterIndex, 
 
 PlayerCharacter::PlayerCharacter(const PlayerCharacter& source)
     : PlayerProfile(source),
-      enable_shared_from_this(),
+      SaveData(source),
+      enable_shared_from_this(source),
       masters(source.masters),
       CharacterBaseInfo(source.CharacterBaseInfo),
       StatusManager(source.StatusManager->Clone()),

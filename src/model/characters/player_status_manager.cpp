@@ -26,7 +26,8 @@ constexpr float EXP_BAR_UNIT = 10000.0f;
 
 /// The level's base, plus a whole percent of it for each point of `stat`.
 int Maximum(float factor, int64_t base, int stat) {
-    return RoundToInt(factor * (base + base * stat / 100));
+    const int64_t wholeBonus = base * stat / 100;
+    return RoundToInt(factor * (base + wholeBonus));
 }
 
 std::string OutOf(int64_t value, int64_t maximum) {

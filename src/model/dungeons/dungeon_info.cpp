@@ -1,5 +1,7 @@
 #include "model/dungeons/dungeon_info.h"
 
+#include <charconv>
+
 #include "foundation/co.h"
 #include "foundation/zorvi_util.h"
 

@@ -37,7 +37,7 @@ ItemPtr GetItemInstanceForOwnItem(std::string_view line, const std::function<Ite
     RequireCellCount(row, {CO::CSV_COLUMN_COUNT_OF_OWN_ITEM_GENERAL, CO::CSV_COLUMN_COUNT_OF_OWN_ITEM_PROTECTOR,
                            CO::CSV_COLUMN_COUNT_OF_OWN_ITEM_WEAPON});
 
-    const ItemPtr item = copyOfMaster(row.Text(CO::CSV_INDEX_OWN_ITEM_ID));
+    ItemPtr item = copyOfMaster(row.Text(CO::CSV_INDEX_OWN_ITEM_ID));
     item->Count = row.Int(CO::CSV_INDEX_OWN_ITEM_COUNT);
     item->IsLock = ZorviUtil::Parse<bool>(row.Text(CO::CSV_INDEX_OWN_ITEM_IS_LOCK));
     item->IsConfirmed = ZorviUtil::Parse<bool>(row.Text(CO::CSV_INDEX_OWN_ITEM_IS_CONFIRMED));

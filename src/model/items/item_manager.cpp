@@ -143,7 +143,7 @@ void ItemManager::UseItem(const ItemBase& item, BuffInfoManager& buffs, ItemUser
 
 ItemPtr ItemManager::GetLotteryRarityItem(std::string_view itemID, bool isRareOnly, bool isSRorHigher,
                                           Difficulty difficulty) const {
-    const ItemPtr item = NewItem(itemID);
+    ItemPtr item = NewItem(itemID);
     if (!item->IsEquipment()) return item;
     item->ItemRarity = DrawRarity(context->model.random, isRareOnly, isSRorHigher);
     if (item->ItemRarity == ItemRarity::N) return item;
@@ -155,7 +155,7 @@ ItemPtr ItemManager::GetLotteryRarityItem(std::string_view itemID, bool isRareOn
 }
 
 ItemPtr ItemManager::CarriedItem(const ItemBase& item, DropCounts counts) {
-    const ItemPtr carried = item.Clone();
+    ItemPtr carried = item.Clone();
     if (item.ID == CO::ITEM_ID_GEM) carried->Count = counts.gem;
     if (item.ID == CO::ITEM_ID_GOLD) carried->Count = counts.gold;
     if (item.IsCrystal()) carried->Count = counts.crystal;

@@ -19,8 +19,8 @@ std::pair<int, int> SortKey(const ItemBase& item, ItemSortType type) {
 void ItemManager::Sort() {
     ListItem.Sort([this](const ItemBase& a, const ItemBase& b) {
         const auto order = SortKey(a, SortType) <=> SortKey(b, SortType);
-        if (order == 0) return CatalogueOrder(a) < CatalogueOrder(b);
-        return IsSortASC ? order < 0 : order > 0;
+        if (std::is_eq(order)) return CatalogueOrder(a) < CatalogueOrder(b);
+        return IsSortASC ? std::is_lt(order) : std::is_gt(order);
     });
 }
 

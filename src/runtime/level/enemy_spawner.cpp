@@ -50,7 +50,7 @@ void EnemySpawner::Describe(Fields& fields) {
 std::shared_ptr<EnemyCharacter> EnemySpawner::MakeRecord(const std::string& id, const PlayerCharacter& hero) const {
     const auto master = hero.masters.EnemyCharacterManagerMaster.GetEnemy(id);
     if (!master) throw ResourceError(fmt::format("the placement names the unknown enemy {}", id));
-    const std::shared_ptr<EnemyCharacter> record = master->Clone();
+    std::shared_ptr<EnemyCharacter> record = master->Clone();
     record->StatusManager->ReflectDifficulty(hero.SelectDifficulty);
 
     const auto isRare = [](const auto& enemy) { return enemy->StatusManager->IsRareMonsterMode; };

@@ -1,5 +1,7 @@
 #include "tools/common/tool_behaviour.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/key_value_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"

@@ -3,7 +3,7 @@
 namespace zorvi {
 namespace {
 
-constexpr int SLOT_COUNT = ShortcutManager::ITEM_SHORTCUT_COUNT;
+constexpr int ITEM_SLOT_COUNT = ShortcutManager::ITEM_SHORTCUT_COUNT;
 
 bool IsHeldInHand(const ItemBase& item) {
     const auto protector = item.As<ItemProtector>();
@@ -14,13 +14,13 @@ bool IsHeldInHand(const ItemBase& item) {
 
 void ItemShortcuts::OnCreate() {
     for (const HudButtonSet* hand : hands)
-        for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        for (int slot = 0; slot < ITEM_SLOT_COUNT; ++slot)
             hand->buttonItemShortcutArray[slot]->GetButton().onClick.Add([this, slot] { OnClickButtonShortcut(slot); });
 }
 
 void ItemShortcuts::InitButtonItemShortcut() {
     const ShortcutManager& shortcuts = PlayerCharacter().ShortcutManager;
-    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+    for (int slot = 0; slot < ITEM_SLOT_COUNT; ++slot) {
         const ItemPtr owned = itemShortcutArray[slot] = shortcuts.GetShortcutItem(slot);
         const ItemPtr shown = owned ? owned : Game().ItemManagerMaster().GetItem(shortcuts.GetShortcutItemID(slot));
         for (const HudButtonSet* hand : hands) {
@@ -34,7 +34,7 @@ void ItemShortcuts::InitButtonItemShortcut() {
 
 void ItemShortcuts::RefreshItemShortcutRemainingItemCount() {
     for (const HudButtonSet* hand : hands)
-        for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        for (int slot = 0; slot < ITEM_SLOT_COUNT; ++slot)
             hand->buttonItemShortcutArray[slot]->SetCount(OwnedCount(itemShortcutArray[slot]));
 }
 

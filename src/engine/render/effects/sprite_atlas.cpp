@@ -46,7 +46,7 @@ Rect SpriteAtlas::Place(Bitmap bitmap) {
         next = {0, std::exchange(usedHeight, usedHeight + cell)};
     }
     const glm::ivec2 corner = std::exchange(next, next + glm::ivec2(cell, 0));
-    const Rect region{(Vec2(corner) + 0.5f) / Vec2(SIZE), (Vec2(corner + bitmap.size) - 0.5f) / Vec2(SIZE)};
+    Rect region{(Vec2(corner) + 0.5f) / Vec2(SIZE), (Vec2(corner + bitmap.size) - 0.5f) / Vec2(SIZE)};
     texture.Write(corner, std::move(bitmap));
     return region;
 }

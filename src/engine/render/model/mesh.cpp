@@ -5,6 +5,7 @@ namespace engine {
 const MeshBuffer& Mesh::Buffer() const {
     if (buffer) return *buffer;
     using enum VertexAttribute::Type;
+    // NOLINTNEXTLINE(modernize-make-unique): it cannot pass a braced list on
     buffer.reset(new MeshBuffer(sizeof(MeshVertex), {{Float, 3, offsetof(MeshVertex, position)},
                                                      {SignedByte, 4, offsetof(MeshVertex, normal)},
                                                      {UnitByte, 4, offsetof(MeshVertex, color)},

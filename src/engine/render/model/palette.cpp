@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int MAX_DEPTH = 16;
+constexpr int MAX_ALIAS_DEPTH = 16;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ Color Palette::ResolveName(std::string_view name, const SourceLine& source, int 
     if (const auto found = overrides.find(name); found != overrides.end()) return found->second;
     const auto entry = entries.find(name);
     if (entry == entries.end()) source.Fail(fmt::format("unknown colour \"{}\"", name));
-    if (depth > MAX_DEPTH) source.Fail(fmt::format("the colour \"{}\" is made of itself", name));
+    if (depth > MAX_ALIAS_DEPTH) source.Fail(fmt::format("the colour \"{}\" is made of itself", name));
     return ResolveWord(entry->second.value, entry->second.source, depth + 1);
 }
 

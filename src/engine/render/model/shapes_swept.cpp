@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// A smooth curve through the points, with `steps` pieces between each two.
-std::vector<Vec3> Curve(const std::vector<Vec3>& points, int steps) {
+std::vector<Vec3> Smoothed(const std::vector<Vec3>& points, int steps) {
     const size_t last = points.size() - 1;
     const auto tangent = [&](size_t index) {
         if (index == 0) return points[1] - points[0];
@@ -41,7 +41,7 @@ Ring PlaceSection(const Outline& section, Vec3 center, Vec3 across, Vec3 up, flo
 }  // namespace
 
 Solid MakeTube(const XmlNode& xml) {
-    const auto path = Curve(ReadPoints<Vec3>(xml, "path", 2), ReadCount(xml, "curve", 1, 1));
+    const auto path = Smoothed(ReadPoints<Vec3>(xml, "path", 2), ReadCount(xml, "curve", 1, 1));
     const auto radii = ReadPoints<float>(xml, "r", 1);
     const Outline section = CrossSection(xml);
     const size_t last = path.size() - 1;

@@ -19,7 +19,7 @@ bool IsEar(const Outline& outline, const std::vector<int>& left, int middle, flo
     const Vec2 c = outline[left[WrapIndex(middle + 1, count)]];
     const auto isInside = [&](Vec2 from, Vec2 to, Vec2 point) { return Cross(to - from, point - from) * winding >= 0; };
     return isInside(a, b, c) && std::ranges::none_of(left, [&](int other) {
-               const Vec2 p = outline[other];
+               const Vec2& p = outline[other];
                return p != a && p != b && p != c && isInside(a, b, p) && isInside(b, c, p) && isInside(c, a, p);
            });
 }

@@ -21,7 +21,7 @@ void ShowContainer(const PartList& parts, bool isVisible) {
 PartList GetCharacterPartsObject(GameObject& root, std::string_view characterPart) {
     const GameObject* container = FindContainer(root, characterPart);
     if (!container) throw std::runtime_error(fmt::format("{} has no container {}", root.Path(), characterPart));
-    const PartList parts(container->Children().begin(), container->Children().end());
+    PartList parts(container->Children().begin(), container->Children().end());
     for (GameObject* part : parts) part->SetActive(false);
     return parts;
 }

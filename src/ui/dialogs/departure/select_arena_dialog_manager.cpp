@@ -8,7 +8,7 @@ namespace {
 
 constexpr int PRICE = CO::ARENA_START_NEED_GEM_COUNT;
 
-constexpr std::array<StartLevel, CO::ARENA_START_LEVEL_COUNT> START_LEVELS = {{
+constexpr std::array<StartLevel, CO::ARENA_START_LEVEL_COUNT> ARENA_START_LEVELS = {{
     {CO::ARENA_START_LEVEL_TYPE_01, PRICE},
     {CO::ARENA_START_LEVEL_TYPE_02, PRICE},
     {CO::ARENA_START_LEVEL_TYPE_03, PRICE},
@@ -28,7 +28,7 @@ constexpr std::array<StartLevel, CO::ARENA_START_LEVEL_COUNT> START_LEVELS = {{
 
 }  // namespace
 
-SelectArenaDialogManager::SelectArenaDialogManager() : DepartureDialogManager(START_LEVELS) {}
+SelectArenaDialogManager::SelectArenaDialogManager() : DepartureDialogManager(ARENA_START_LEVELS) {}
 
 void SelectArenaDialogManager::Describe(Fields& fields) {
     DepartureDialogManager::Describe(fields);

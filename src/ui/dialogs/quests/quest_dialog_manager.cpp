@@ -96,7 +96,7 @@ ItemPtr QuestDialogManager::PayReward(const QuestInfo& quest) {
         PlayerInfo().AddGem(quest.RewardAmount);
         return nullptr;
     }
-    const ItemPtr item = Game().ItemManagerMaster().NewItem(quest.RewardItemID);
+    ItemPtr item = Game().ItemManagerMaster().NewItem(quest.RewardItemID);
     item->InjectRareContent(quest.RewardItemRareContentCSV);
     item->IsConfirmed = false;
     PlayerCharacter().ItemManager.ListItem.Add(item);
