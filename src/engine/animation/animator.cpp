@@ -68,16 +68,6 @@ int Animator::FindParameter(std::string_view name) const {
     return context.graph ? context.graph->FindParameter(name) : AnimatorGraph::NONE;
 }
 
-bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
-    const int index = FindParameter(name);
-    return index >= 0 && context.graph->parameters[index].type == type;
-}
-
-std::span<const AnimatorGraph::Parameter> Animator::Parameters() const {
-    if (!context.graph) return {};
-    return context.graph->parameters;
-}
-
 void Animator::SetFloat(Key key, float value) {
     if (const int index = IndexOf(key); index >= 0) context.values.at(index) = value;
 }

@@ -49,15 +49,12 @@ public:
     /// -1 when there is none.
     int FindParameter(std::string_view name) const;
     bool HasParameter(std::string_view name) const { return FindParameter(name) >= 0; }
-    bool HasParameter(std::string_view name, AnimatorParameterType type) const;
-    std::span<const AnimatorGraph::Parameter> Parameters() const;
 
     void SetFloat(Key key, float value);
     void SetInteger(Key key, int value) { SetFloat(key, static_cast<float>(value)); }
     void SetBool(Key key, bool value) { SetFloat(key, value ? 1 : 0); }
     /// It holds, for all layers, until the end of the animator's next late update.
     void SetTrigger(Key key) { SetBool(key, true); }
-    void ResetTrigger(Key key) { SetBool(key, false); }
     float GetFloat(Key key) const;
     int GetInteger(Key key) const { return static_cast<int>(GetFloat(key)); }
     bool GetBool(Key key) const { return GetFloat(key) != 0; }

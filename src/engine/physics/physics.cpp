@@ -61,12 +61,6 @@ void Physics::Overlap(const Volume& volume, LayerMask layers, std::vector<Collid
         if (!collider->isTrigger && Penetrate(volume, ColliderSet::VolumeOf(*collider))) found.push_back(collider);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
-    std::vector<Collider*> found;
-    Overlap(Volume::Sphere(center, radius), layers, found);
-    return found;
-}
-
 bool Physics::Overlaps(const Volume& volume, LayerMask layers) {
     return std::ranges::any_of(Near(volume.Bounds(), layers), [&](const Collider* collider) {
         return !collider->isTrigger && Penetrate(volume, ColliderSet::VolumeOf(*collider));

@@ -44,7 +44,6 @@ public:
 
     /// Replaces `found`, in a repeatable order.
     void Overlap(const Volume& volume, LayerMask layers, std::vector<Collider*>& found);
-    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers);
     bool Overlaps(const Volume& volume, LayerMask layers);
 
     /// Walks an upright body standing at `feet` along the level part of `travel`, sliding along what is solid on

@@ -56,9 +56,4 @@ Vec3 Camera::ScreenToWorld(Vec2 point, float distance) const {
     return glm::inverse(view.worldToEye) * Vec4(eye, distance, 1);
 }
 
-Camera::Sightline Camera::ScreenToRay(Vec2 point) const {
-    const Vec3 origin = ScreenToWorld(point, 0);
-    return {origin, Normalized(ScreenToWorld(point, 1) - origin)};
-}
-
 }  // namespace engine

@@ -13,11 +13,6 @@ namespace engine {
 /// Draws what lies along its object's forward direction. Screen points are pixels from the bottom left.
 class Camera : public Component {
 public:
-    struct Sightline {
-        Vec3 origin;
-        Vec3 direction;
-    };
-
     /// Degrees from the bottom edge to the top.
     float fieldOfView = 40;
     bool orthographic = false;
@@ -50,7 +45,6 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     /// The point that lies `distance` in front of the camera.
     Vec3 ScreenToWorld(Vec2 point, float distance) const;
-    Sightline ScreenToRay(Vec2 point) const;
 };
 
 }  // namespace engine

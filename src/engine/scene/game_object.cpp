@@ -41,7 +41,6 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     const Quat rotation = transform.Rotation();
     const Vec3 scale = transform.Scale();
     std::erase(Siblings(), this);
-    if (parent) world.Changed(*parent);
     parent = newParent;
     Siblings().push_back(this);
     transform.Invalidate();
@@ -50,19 +49,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
         transform.SetRotation(rotation);
         transform.SetLocalScale(parent ? scale / parent->transform.Scale() : scale);
     }
-    world.Changed(*this);
     RefreshActive();
-}
-
-int GameObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
-void GameObject::SetSiblingIndex(int index) {
-    auto& siblings = Siblings();
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-    world.Changed(*this);
 }
 
 bool GameObject::IsWithin(const GameObject& ancestor) const {
@@ -127,7 +114,6 @@ void GameObject::RefreshActive() {
     if (wanted == active) return;
     std::vector<Component*> affected;
     SpreadActive(wanted, affected);
-    world.Changed(*this);
     RunActivationHooks(affected);
 }
 

@@ -41,9 +41,6 @@ public:
     const std::vector<GameObject*>& Children() const { return children; }
     /// Becomes the last child, or a root for null. Keeps its local transform unless `keepWorldPose`.
     void SetParent(GameObject* newParent, bool keepWorldPose = false);
-    int SiblingIndex() const;
-    /// Clamped, so that a large index means last.
-    void SetSiblingIndex(int index);
     /// True for `ancestor` itself too.
     bool IsWithin(const GameObject& ancestor) const;
     /// By a path of child names such as "Body/Head". Sees inactive objects.
@@ -51,7 +48,7 @@ public:
     /// The first of that name at any depth, nearer children first. Sees inactive objects.
     GameObject* FindDescendant(std::string_view descendantName) const;
 
-    /// At the end of the frame, with its children.
+    /// At the end of the frame, with its children. From now on it can be switched off, but not on.
     void Destroy();
     void DestroyChildren();
     /// Destroy() was called on it or on an ancestor.

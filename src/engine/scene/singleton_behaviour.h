@@ -22,7 +22,7 @@ private:
 };
 
 /// A service that a scene places once and that then lasts as long as the world. Later copies destroy themselves
-/// without being initialised.
+/// without being initialised, started or updated.
 template <class T>
 class SingletonBehaviour : public BehaviourWithInit {
 public:
@@ -43,7 +43,9 @@ public:
     void OnCreate() override {
         // An Init that throws must not cost the service its place.
         Object().KeepAcrossScenes();
-        if (Instance(*this) != this) Object().Destroy();
+        if (Instance(*this) == this) return;
+        Object().SetActive(false);
+        Object().Destroy();
     }
 
 private:

@@ -2,8 +2,6 @@
 
 namespace engine {
 
-class GameObject;
-
 /// A service with work of its own in every frame. Systems are called in the order they were given to the world.
 class System {
 public:
@@ -17,9 +15,6 @@ public:
     virtual void Update() {}
     /// After the components' OnLateUpdate and the frame's destruction: the scene is as it will be drawn.
     virtual void LateUpdate() {}
-
-    /// `object` was switched on or off, moved in the tree, or lost a child.
-    virtual void TreeChanged(GameObject& /*object*/) {}
 };
 
 }  // namespace engine

@@ -81,10 +81,6 @@ GameObject& World::CreateAsleep(std::string name, GameObject* parent) {
     return object;
 }
 
-void World::Changed(GameObject& object) {
-    for (System* system : systems) system->TreeChanged(object);
-}
-
 void World::AdvanceTime(float realSeconds) {
     time.realDelta = std::min(realSeconds, Time::LONGEST_FRAME);
     time.delta = time.realDelta * time.scale;
@@ -136,7 +132,6 @@ void World::DestroyDoomed() {
         for (GameObject* object : dying) {
             if (!object) continue;
             std::erase(object->Siblings(), object);
-            if (object->parent) Changed(*object->parent);
             Free(*object);
         }
     }

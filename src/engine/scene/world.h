@@ -61,7 +61,7 @@ public:
     /// The same, standing at a place in the world before any hook runs.
     GameObject& Instantiate(std::string_view path, Vec3 position, Quat rotation = NO_ROTATION,
                             GameObject* parent = nullptr);
-    /// The same, with `prepare` called on the filled objects before any hook runs.
+    /// The same, with `prepare` called on the filled objects before any hook runs. It may switch the root off.
     GameObject& InstantiateWith(std::string_view path, GameObject* parent,
                                 const std::function<void(GameObject&)>& prepare);
 
@@ -102,7 +102,6 @@ private:
     friend class SceneLoader;
 
     GameObject& CreateAsleep(std::string name, GameObject* parent);
-    void Changed(GameObject& object);
     void AdvanceTime(float realSeconds);
     void StepPhysics();
     void Run(Phase phase, void (Component::*hook)());

@@ -46,23 +46,6 @@ struct TweenState {
     }
 };
 
-namespace {
-
-template <class Value>
-Tween TweenTransform(Component& owner, GameObject& target, Value (Transform::*get)() const,
-                     void (Transform::*set)(Value), Value to, float seconds) {
-    return owner.StartTween(seconds, [=, object = Ref(&target), from = std::optional<Value>()](float t) mutable {
-        if (!object) return;
-        if (!from) from = (object->transform.*get)();
-        if constexpr (std::is_same_v<Value, Quat>)
-            (object->transform.*set)(glm::slerp(*from, to, t));
-        else
-            (object->transform.*set)(glm::mix(*from, to, t));
-    });
-}
-
-}  // namespace
-
 template <class Change>
 Tween Tween::Changed(Change change) const {
     if (const auto held = state.lock(); held && !held->IsOver()) change(*held);
@@ -119,18 +102,12 @@ void Tweener::Advance() {
     std::erase_if(states, [](const auto& tween) { return tween->IsOver(); });
 }
 
-Tween MoveTo(Component& owner, GameObject& target, Vec3 localPosition, float seconds) {
-    return TweenTransform(owner, target, &Transform::LocalPosition, &Transform::SetLocalPosition, localPosition,
-                          seconds);
-}
-
-Tween RotateTo(Component& owner, GameObject& target, Quat localRotation, float seconds) {
-    return TweenTransform(owner, target, &Transform::LocalRotation, &Transform::SetLocalRotation, localRotation,
-                          seconds);
-}
-
 Tween ScaleTo(Component& owner, GameObject& target, Vec3 localScale, float seconds) {
-    return TweenTransform(owner, target, &Transform::LocalScale, &Transform::SetLocalScale, localScale, seconds);
+    return owner.StartTween(seconds, [=, object = Ref(&target), from = std::optional<Vec3>()](float progress) mutable {
+        if (!object) return;
+        if (!from) from = object->transform.LocalScale();
+        object->transform.SetLocalScale(glm::mix(*from, localScale, progress));
+    });
 }
 
 }  // namespace engine

@@ -61,9 +61,7 @@ private:
     std::vector<std::shared_ptr<TweenState>> states;
 };
 
-// These go from the local value that `target` has when their delay is over, and do nothing once it is gone.
-Tween MoveTo(Component& owner, GameObject& target, Vec3 localPosition, float seconds);
-Tween RotateTo(Component& owner, GameObject& target, Quat localRotation, float seconds);
+/// Goes from the scale that `target` has when the delay is over, and does nothing once it is gone.
 Tween ScaleTo(Component& owner, GameObject& target, Vec3 localScale, float seconds);
 
 }  // namespace engine

@@ -14,8 +14,4 @@ Tween Graphic::FadeTo(float alpha, float seconds) {
     return TweenValue(*this, color.a, alpha, seconds);
 }
 
-Tween Graphic::ColorTo(Color target, float seconds) {
-    return TweenValue(*this, color, target, seconds);
-}
-
 }  // namespace engine

@@ -16,7 +16,6 @@ public:
     bool blocksTouches = true;
 
     Tween FadeTo(float alpha, float seconds);
-    Tween ColorTo(Color target, float seconds);
 };
 
 }  // namespace engine

@@ -51,10 +51,9 @@ void PointerRouter::Press(const TouchEvent& touch) {
     Release(touch.finger, true);
     const PointerEvent event{touch.finger, touch.position, touch.position};
     GameObject* target = ReceiverOf(find(touch.position));
-    fingers[touch.finger] = {event, target, nullptr, target};
+    fingers[touch.finger] = {event, target};
     for (GameObject* object = target; object; object = Outward(*object))
         Send(object, &PointerReceiver::OnPressWithin, event);
-    Send(target, &PointerReceiver::OnPointerEnter, event);
     Send(target, &PointerReceiver::OnPointerDown, event);
 }
 
@@ -62,15 +61,10 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
     const Finger before = finger;
     finger.event.delta = position - finger.event.position;
     finger.event.position = position;
-    if (!finger.dragged) finger.over = ReceiverOf(find(position));
     if (!finger.dragged) finger.dragged = FindDragger(finger);
     if (finger.dragged && finger.dragged != finger.pressed) finger.pressed = nullptr;
 
-    const auto [event, pressed, dragged, over] = Finger(finger);
-    if (over != before.over) {
-        Send(before.over, &PointerReceiver::OnPointerExit, event);
-        Send(over, &PointerReceiver::OnPointerEnter, event);
-    }
+    const auto [event, pressed, dragged] = Finger(finger);
     PointerEvent takenOver = event;
     takenOver.cancelled = true;
     if (pressed != before.pressed) Send(before.pressed, &PointerReceiver::OnPointerUp, takenOver);
@@ -81,13 +75,12 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
 void PointerRouter::Release(int number, bool cancelled) {
     const auto ended = fingers.extract(number);
     if (!ended) return;
-    auto& [event, pressed, dragged, over] = ended.mapped();
+    auto& [event, pressed, dragged] = ended.mapped();
     event.cancelled = cancelled;
     Send(pressed, &PointerReceiver::OnPointerUp, event);
     Send(dragged, &PointerReceiver::OnEndDrag, event);
     if (pressed && !cancelled && !dragged && ReceiverOf(find(event.position)) == pressed)
         Send(pressed, &PointerReceiver::OnClick, event);
-    Send(over, &PointerReceiver::OnPointerExit, event);
 }
 
 GameObject* PointerRouter::FindDragger(const Finger& finger) const {

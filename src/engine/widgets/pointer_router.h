@@ -29,7 +29,7 @@ public:
 private:
     struct Finger {
         PointerEvent event;
-        Ref<GameObject> pressed, dragged, over;
+        Ref<GameObject> pressed, dragged;
     };
     using Hook = void (PointerReceiver::*)(const PointerEvent&);
 

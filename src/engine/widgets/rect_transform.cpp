@@ -87,10 +87,6 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     GetTransform().SetLocalPosition({position, GetTransform().LocalPosition().z});
 }
 
-Tween RectTransform::MoveTo(Vec2 anchoredPosition, float seconds) {
-    return engine::MoveTo(*this, Object(), {anchoredPosition, GetTransform().LocalPosition().z}, seconds);
-}
-
 void RectTransform::Pin(Vec2 size, Vec2 anchor) {
     anchorMin = anchorMax = pivot = anchor;
     sizeDelta = size;

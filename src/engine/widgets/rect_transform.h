@@ -33,7 +33,6 @@ public:
 
     Vec2 AnchoredPosition() const { return GetTransform().LocalPosition(); }
     void SetAnchoredPosition(Vec2 position);
-    Tween MoveTo(Vec2 anchoredPosition, float seconds);
     /// Gives it a fixed size, with anchor and pivot at that share of the parent and of itself.
     void Pin(Vec2 size, Vec2 anchor = Vec2(0.5f));
 

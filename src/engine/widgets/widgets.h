@@ -41,7 +41,8 @@ public:
 
     /// The frontmost widget that stops a touch at that point of the screen.
     GameObject* HitTest(Vec2 point);
-    /// A touch on its middle would stop at something in front of it that is not part of it; or it is not shown.
+    /// A touch on its middle would stop at something in front of it that is not part of it, or fall through a
+    /// control to something else behind; or it is not shown.
     bool IsCovered(GameObject& widget);
     /// Every widget of the screen canvases that is active and not faded out, from back to front.
     std::vector<Sighting> Survey();

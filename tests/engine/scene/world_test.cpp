@@ -133,6 +133,8 @@ class Service : public SingletonBehaviour<Service> {
 public:
     int inits = 0;
 
+    void OnUpdate() override { EXPECT_EQ(inits, 1) << "a copy runs"; }
+
 protected:
     void Init() override {
         ++inits;

@@ -14,15 +14,13 @@ public:
         return own ? *own : object.Add<EventTrigger>();
     }
 
-    Listeners<const PointerEvent&> onPointerDown, onPointerUp, onClick, onPointerEnter, onPointerExit;
+    Listeners<const PointerEvent&> onPointerDown, onPointerUp, onClick;
     /// With a listener here the object keeps every drag that starts on it, from the first pixel.
     Listeners<const PointerEvent&> onDrag;
 
     void OnPointerDown(const PointerEvent& event) override { onPointerDown(event); }
     void OnPointerUp(const PointerEvent& event) override { onPointerUp(event); }
     void OnClick(const PointerEvent& event) override { onClick(event); }
-    void OnPointerEnter(const PointerEvent& event) override { onPointerEnter(event); }
-    void OnPointerExit(const PointerEvent& event) override { onPointerExit(event); }
     bool TakesDrag(Vec2) override { return !onDrag.IsEmpty(); }
     void OnDrag(const PointerEvent& event) override { onDrag(event); }
 };

@@ -63,7 +63,6 @@ void InputField::ReadKeys() {
             SetText(EncodeUtf8(codes));
         }
         if (key == Key::Return || key == Key::Escape) Unfocus();
-        if (key == Key::Return) onSubmit(text);
     }
 }
 

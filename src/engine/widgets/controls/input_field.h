@@ -22,13 +22,10 @@ public:
     /// Drops control characters and whatever exceeds the limit. The listeners hear of a change.
     void SetText(std::string_view value);
 
-    bool IsFocused() const { return focused; }
     void Focus();
     void Unfocus();
 
     Listeners<const std::string&> onValueChanged;
-    /// At Return.
-    Listeners<const std::string&> onSubmit;
     /// In characters; 0 is no limit.
     int characterLimit = 0;
     /// Shown while the field is empty.

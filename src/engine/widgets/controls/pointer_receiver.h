@@ -30,8 +30,6 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After the pointer up, when the finger lifted on the object it pressed and did not drag.
     virtual void OnClick(const PointerEvent&) {}
-    virtual void OnPointerEnter(const PointerEvent&) {}
-    virtual void OnPointerExit(const PointerEvent&) {}
     /// A finger came down on this object or anywhere inside it.
     virtual void OnPressWithin(const PointerEvent&) {}
     /// Answers whether it used the turn of the mouse wheel.

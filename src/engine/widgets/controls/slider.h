@@ -19,7 +19,6 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
     float Value() const { return value; }
-    float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
     /// From 0 to 1; 0 in an empty range.
     float NormalizedValue() const;
