@@ -63,7 +63,10 @@ void Sprite::ReadSvgHeader() {
 Bitmap Sprite::Rasterise(float scale) const {
     if (svg.empty()) {
         Bitmap bitmap = Bitmap::FromPng(png);
-        for (; scale < 0.6f; scale *= 2) bitmap = Halved(std::move(bitmap));
+        while (scale < 0.6f) {
+            bitmap = Halved(std::move(bitmap));
+            scale *= 2;
+        }
         return bitmap;
     }
     // The drawing keeps its aspect, so one side may end in a partly covered pixel, which would show as a seam.
