@@ -8,7 +8,7 @@ namespace {
 
 using namespace playtest;
 
-constexpr int LAUNCHES = 11;
+constexpr int LAUNCHES = 9;
 
 /// The title is covered until the version check has ended. The game does not show the first frame that it runs.
 int FirstFrameOfTitle(Session& session) {

@@ -6,7 +6,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
+
+#include "engine/core/heap.h"
 
 namespace engine {
 namespace {
@@ -46,16 +47,6 @@ void RequestFormat() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-}
-
-/// Drivers keep textures on the heap. Left to itself, the C library soon stops giving large blocks a mapping of their
-/// own, and every texture that is dropped then leaves a hole that stays resident.
-void KeepLargeBlocksApart() {
-#ifdef __GLIBC__
-    constexpr int MEGABYTE = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, MEGABYTE);
-    mallopt(M_TRIM_THRESHOLD, 8 * MEGABYTE);
-#endif
 }
 
 }  // namespace

@@ -45,22 +45,20 @@ void AppendVertices(const Mesh& source, const StaticBatch::Piece& piece, Mesh& m
     }
 }
 
-/// Keeps only the vertices that a face uses, in the order of their use.
 void DropUnusedVertices(Mesh& mesh) {
     constexpr uint32_t UNUSED = std::numeric_limits<uint32_t>::max();
     std::vector<uint32_t> places(mesh.vertices.size(), UNUSED);
-    std::vector<MeshVertex> kept;
+    uint32_t used = 0;
     for (std::vector<uint32_t>* indices : {&mesh.opaque, &mesh.translucent}) {
         for (uint32_t& index : *indices) {
-            if (places[index] == UNUSED) {
-                places[index] = static_cast<uint32_t>(kept.size());
-                kept.push_back(mesh.vertices[index]);
-            }
+            if (places[index] == UNUSED) places[index] = used++;
             index = places[index];
         }
         indices->shrink_to_fit();
     }
-    kept.shrink_to_fit();
+    std::vector<MeshVertex> kept(used);
+    for (size_t index = 0; index < places.size(); ++index)
+        if (places[index] != UNUSED) kept[places[index]] = mesh.vertices[index];
     mesh.vertices = std::move(kept);
 }
 
@@ -135,6 +133,10 @@ void StaticBatch::Measure(Chunk& chunk) {
 Mesh StaticBatch::Merge(const Chunk& chunk) const {
     Mesh merged;
     merged.bones = {{0, chunk.bounds}};
+    size_t vertexCount = 0;
+    for (const int number : chunk.pieces)
+        if (const auto& source = entries.at(number).source) vertexCount += source->vertices.size();
+    merged.vertices.reserve(vertexCount);
     for (const int number : chunk.pieces) {
         const auto& [piece, source] = entries.at(number);
         if (!source) continue;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_loader.h"
 
+#include "engine/core/heap.h"
 #include "engine/resources/scene_shelf.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/world.h"
@@ -51,6 +52,7 @@ void SceneLoader::Activate() {
     const Blueprint& scene = world.GetBlueprint(ScenePath(name));
     world.DestroyScene();
     shelf.DropRetired();
+    if (!current.empty()) ReturnFreeMemory();
     current = std::move(name);
     Builder(world, scene.children, nullptr).Wake();
 }
