@@ -10,13 +10,16 @@ constexpr float STRAYED = 0.5f;
 constexpr double PLAN_SECONDS = 3;
 /// A chest or a solid portal keeps a way this far from its middle.
 constexpr float REACH = 1.9f;
+/// What stands on open floor is walked right up to, or the way might end on the wrong side of a prop.
+constexpr float CLOSE_REACH = 0.8f;
 
 }  // namespace
 
 Vec3 Navigator::DirectionTo(const GameObject& goal) {
     const Vec3 here = sight.Here(), there = Flat(goal.transform.Position());
     const bool hasStrayed = glm::distance(std::exchange(lastPosition, here), here) > STRAYED;
-    if (corners.empty() || hasStrayed || glm::distance(there, plannedGoal) > GOAL_MOVED || sight.Now() - plannedAt > PLAN_SECONDS)
+    if (corners.empty() || hasStrayed || glm::distance(there, plannedGoal) > GOAL_MOVED ||
+        sight.Now() - plannedAt > PLAN_SECONDS)
         Plan(there);
     while (corners.size() > 1 && glm::distance(here, corners.back()) < CORNER_REACHED) corners.pop_back();
     return (corners.size() == 1 ? there : corners.back()) - here;
@@ -38,7 +41,8 @@ GameObject* Navigator::Nearest(std::vector<GameObject*> candidates, float longes
 void Navigator::Plan(Vec3 goal) {
     plannedGoal = goal;
     plannedAt = sight.Now();
-    corners = sight.paths.FindPath(sight.Here(), goal, REACH);
+    corners = sight.paths.FindPath(sight.Here(), goal, CLOSE_REACH);
+    if (corners.empty()) corners = sight.paths.FindPath(sight.Here(), goal, REACH);
     if (corners.empty() || corners.back() != goal) corners.push_back(goal);
     std::ranges::reverse(corners);
 }
