@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(ShippedResources, EveryItemHasItsPicturesPickupWeaponLogicAndFeedback) {
-    const GameObject& feedbacks = *world.Instantiate(world.Hero().GetCharacterTemplatePath()).FindChild("Model/Feedbacks");
+    const GameObject& feedbacks =
+        *world.Instantiate(world.Hero().GetCharacterTemplatePath()).FindChild("Model/Feedbacks");
     for (const ItemPtr& item : masters.ItemManagerMaster.ListItem) {
         check.Load(item->GetImagePath());
         check.Load(item->GetIconTemplatePath());
@@ -80,9 +81,9 @@ TEST_F(ShippedResources, EverySkillAndEveryLookOfTheHeroHasItsPicture) {
 }
 
 TEST_F(ShippedResources, EveryConstantAndSoundNameLoads) {
-    for (const char* path : {CO::FILE_PATH_ELEMENT_ICON_NONE, CO::FILE_PATH_ELEMENT_ICON_FIRE,
-                             CO::FILE_PATH_ELEMENT_ICON_EARTH, CO::FILE_PATH_ELEMENT_ICON_WATER,
-                             CO::FILE_PATH_ENEMY_CHARACTER_ICON_IMAGE_SECRET, CO::FILE_PATH_LOCK})
+    for (const char* path :
+         {CO::FILE_PATH_ELEMENT_ICON_NONE, CO::FILE_PATH_ELEMENT_ICON_FIRE, CO::FILE_PATH_ELEMENT_ICON_EARTH,
+          CO::FILE_PATH_ELEMENT_ICON_WATER, CO::FILE_PATH_ENEMY_CHARACTER_ICON_IMAGE_SECRET, CO::FILE_PATH_LOCK})
         check.Load(path);
     for (const SoundType sound : EnumValues<SoundType>()) check.Load(fmt::format("Audio/Sounds/{}", EnumName(sound)));
     for (const BGMType music : EnumValues<BGMType>())

@@ -24,7 +24,8 @@ private:
 
     Ref<ModelRenderer> model;
     Ref<GameObject> characterModelMalePartsRoot, characterModelFemalePartsRoot;
-    Ref<GameObject> characterHeadRootMale, characterEyebrowRootMale, characterHeadRootFemale, characterEyebrowRootFemale;
+    Ref<GameObject> characterHeadRootMale, characterEyebrowRootMale, characterHeadRootFemale,
+        characterEyebrowRootFemale;
     GenderType genderType = GenderType::Male;
     Color colorHair{0.8f, 0.8f, 0.8f, 1};
     Color colorSkin{0.68235296f, 0.5372549f, 0.45098042f, 1};

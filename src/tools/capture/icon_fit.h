@@ -9,7 +9,8 @@
 namespace zorvi {
 
 /// Moves and scales its object so that the models below it fill the square that the main, orthographic camera sees.
-/// It measures them as they are posed in the first frame drawn after it is enabled, and again when the camera's viewport changes, as it does for a capture.
+/// It measures them as they are posed in the first frame drawn after it is enabled, and again when the camera's
+/// viewport changes, as it does for a capture.
 class IconFit : public Drawable {
 public:
     void Describe(Fields& fields) override;

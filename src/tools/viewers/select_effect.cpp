@@ -14,7 +14,8 @@ void SelectEffect::Describe(Fields& fields) {
     ToolBehaviour::Describe(fields);
     FIELDS(fields, cameraPos, cameraQuaternion);
     BIND(fields, targetCamera, particleSystemPlace);
-    fields.Children("Effect", [this](const XmlNode& effect) { particleSystemArray.push_back(effect.Require("prefab")); });
+    fields.Children("Effect",
+                    [this](const XmlNode& effect) { particleSystemArray.push_back(effect.Require("prefab")); });
 }
 
 void SelectEffect::OnStart() {

@@ -80,7 +80,8 @@ TEST_F(HeroArt, EachKindOfWeaponIsCarriedAndSwungItsOwnWay) {
     const struct {
         const char* item;
         int pose;
-    } cases[] = {{nullptr, 0}, {"2000000", 13}, {"2100000", 9}, {"2200000", 1}, {"2300000", 3}, {"2400000", 4}, {"2500000", 11}};
+    } cases[] = {{nullptr, 0},   {"2000000", 13}, {"2100000", 9}, {"2200000", 1},
+                 {"2300000", 3}, {"2400000", 4},  {"2500000", 11}};
     for (const auto [item, pose] : cases) {
         if (item) Equip(item);
         RunSeconds(0.1f);

@@ -123,7 +123,8 @@ private:
         }
         xml.Read("active", nodes[index].isActive);
         xml.Read("choice", nodes[index].choice);
-        for (const std::string& covered : xml.Get<std::vector<std::string>>("covers", {})) covers[covered].push_back(index);
+        for (const std::string& covered : xml.Get<std::vector<std::string>>("covers", {}))
+            covers[covered].push_back(index);
     }
 
     void AddNode(const std::string& name, int parent, bool isBone, Place& place) {

@@ -20,8 +20,8 @@ struct Tally {
     Tally& operator+=(const Tally& other);
 };
 
-/// Plays the floor that the hero stands on: fights what it meets, takes the loot, hunts down most of the rest and leaves
-/// by the portal.
+/// Plays the floor that the hero stands on: fights what it meets, takes the loot, hunts down most of the rest and
+/// leaves by the portal.
 class FloorRun {
 public:
     /// Runs frames until a floor is open to play.

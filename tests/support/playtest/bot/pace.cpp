@@ -22,7 +22,8 @@ float Mean(float total, int count) {
 std::string DungeonRecord::Describe() const {
     return fmt::format(
         "dungeon {} cleared level {} deaths {} minutes {:.0f}\n"
-        "  a floor: {:.0f} s, {:.1f} hits an enemy, {:.0f}% HP lost, {:.1f} potions; the boss: {:.0f} s, {:.0f}% HP lost; "
+        "  a floor: {:.0f} s, {:.1f} hits an enemy, {:.0f}% HP lost, {:.1f} potions; the boss: {:.0f} s, {:.0f}% HP "
+        "lost; "
         "set out with {} gold, {} gems\n",
         number, level, deaths, seconds / 60, Mean(floors.seconds, floorCount), Mean(floors.hits, floors.kills),
         Mean(100 * floors.damageTaken, floorCount), Mean(floors.drinks, floorCount), boss.bossSeconds,

@@ -1,7 +1,7 @@
 #include "support/playtest/bot/thumbs.h"
 
-#include "framework/input/touch_joystick.h"
 #include "framework/input/move_input.h"
+#include "framework/input/touch_joystick.h"
 
 namespace playtest {
 namespace {
