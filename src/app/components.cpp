@@ -18,14 +18,16 @@
 namespace zorvi {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterActionComponents(registry);
     RegisterDungeonComponents(registry);
     RegisterFoundationComponents(registry);
     RegisterModelComponents(registry);
-    RegisterLevelComponents(registry);
-    RegisterActionComponents(registry);
+
     RegisterCharacterComponents(registry);
     RegisterCombatComponents(registry);
     RegisterSkillComponents(registry);
+    RegisterLevelComponents(registry);
+
     RegisterEffectComponents(registry);
     RegisterCommonComponents(registry);
     RegisterHudComponents(registry);
