@@ -56,7 +56,11 @@ Window::Window(const Options& options) : title(options.title) {
     StartVideo(options.isOffscreen);
     RequestFormat();
     openingSize = options.size.x > 0 ? options.size : TallestPortraitSize();
-    driver = std::async(std::launch::async, [] { return SDL_GL_LoadLibrary(nullptr) == 0; });
+    driver = std::async(std::launch::async, [] {
+        const bool isLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        SDL_TLSCleanup();  // SDL frees its error buffer only for threads that it started itself.
+        return isLoaded;
+    });
 }
 
 Window::~Window() {
