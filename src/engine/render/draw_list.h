@@ -13,8 +13,10 @@ struct MeshDraw {
     const Mesh* mesh = nullptr;
     /// Where its bones begin in DrawList::bones.
     size_t firstBone = 0;
-    /// From the eye; scenery counts as infinitely far, so that it is drawn behind what stands on it.
+    /// From the eye.
     float distance = 0;
+    /// It blends behind whatever stands on it, and hides silhouettes.
+    bool isScenery = false;
     /// Anything but Opaque makes the opaque faces translucent too.
     Blend blend = Blend::Opaque;
     bool isMirrored = false;
@@ -38,6 +40,8 @@ public:
 
     View view;
     Mat4 eyeToWorld{1};
+    /// To the clip space of what is really shown, even once `view` has been given a margin.
+    Mat4 worldToPicture{1};
     Frustum frustum;
     Lighting lighting;
     std::vector<MeshDraw> meshes;
@@ -51,9 +55,12 @@ public:
     void Begin(const View& newView);
 
     void AddBone(const Mat4& matrix, float opacity);
+    Mat4 BoneMatrix(const MeshDraw& draw, size_t bone) const;
     SpriteBatch& Sprites(Blend blend) { return blend == Blend::Add ? shining : covering; }
 
     Vec3 Eye() const { return eyeToWorld[3]; }
+    /// The eye as a point, or for an orthographic view the way towards it, with w = 0.
+    Vec4 Viewpoint() const { return view.IsOrthographic() ? -eyeToWorld[2] : eyeToWorld[3]; }
     /// A unit vector.
     Vec3 TowardsEye(Vec3 point) const {
         return Normalized(view.IsOrthographic() ? -Vec3(eyeToWorld[2]) : Eye() - point);

@@ -155,7 +155,7 @@ void MeshShader::SetView(const DrawList& list) const {
     const Lighting& light = list.lighting;
     const Lighting::Fog& fog = light.fog;
     const std::array values{
-        list.view.IsOrthographic() ? -list.eyeToWorld[2] : list.eyeToWorld[3],
+        list.Viewpoint(),
         Vec4(light.towardsKey, 0),
         Vec4(light.key * KEY_SHARE, 0),
         Vec4(light.sky, 0),

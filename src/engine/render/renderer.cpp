@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -21,6 +23,16 @@ auto DrawingOrder(const Camera* camera) {
 /// The void below a fog plane is as thick as the fog gets.
 Vec4 Background(const Camera& camera, const Lighting::Fog& fog) {
     return Premultiplied(Mix(camera.clearColor, fog.color.WithAlpha(camera.clearColor.a), fog.color.a));
+}
+
+/// The same picture amid a viewport about twice as wide and high, whose margin falls off the surface or the scissor.
+/// Triangles that cross the picture's edge then need no clipping, which is slow in software.
+View WithMargin(View view) {
+    const glm::ivec2 size(view.viewport.z, view.viewport.w), margin = size / 2;
+    const Vec2 share = Vec2(size) / Vec2(size + 2 * margin);
+    view.projection = glm::scale(Mat4(1), Vec3(share, 1)) * view.projection;
+    view.viewport += glm::ivec4(-margin, 2 * margin);
+    return view;
 }
 
 }  // namespace
@@ -118,7 +130,11 @@ void Renderer::DrawCamera(Camera& camera, const Surface& surface) {
     if (view.viewport != glm::ivec4(0, 0, surface.size)) SetScissor(view.viewport);
     if (camera.clears && !surface.isTransparent) ClearColor(Background(camera, list->lighting.fog));
     ClearDepth();
+    if (IsSoftwareRendering()) list->view = WithMargin(view);
+    SetViewport(list->view.viewport);
     Paint();
+    StartRasterising();
+    SetViewport(view.viewport);
     for (RenderHook* hook : hooks) world.Guarded([&] { hook->DrawAfterCamera(camera, view, stats); });
 }
 

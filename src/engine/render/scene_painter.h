@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Turns a DrawList into draw calls: solid faces from near to far, outlines, shadows, translucent faces from far to
-/// near, then sprites. Programs are compiled when first needed.
+/// Turns a DrawList into draw calls: solid scenery, solid bodies from near to far with their outlines, shadows,
+/// translucent faces from far to near, then sprites. Programs are compiled when first needed.
 class ScenePainter {
 public:
     void Paint(DrawList& list, const Texture& sprites, DrawStats& stats);
@@ -18,13 +18,18 @@ private:
         bool knowsView = false;
     };
 
-    void PaintSolid(const DrawList& list, DrawStats& stats);
+    void PaintSolids(const DrawList& list, DrawStats& stats);
+    void PaintSolid(const DrawList& list, const MeshDraw& draw, DrawState::Mark mark, DrawStats& stats);
     void PaintSilhouette(const DrawList& list, MeshDraw draw, DrawStats& stats);
     void PaintTranslucent(const DrawList& list, DrawStats& stats);
+    void DrawFronts(const DrawList& list, const MeshDraw& draw, DrawStats& stats);
     void Dress(MeshShader::Kind kind, DrawState state, const DrawList& list, const MeshDraw& draw);
 
     std::array<Program, 4> programs;
     SpritePainter spritePainter;
+    /// Kept for their memory.
+    std::vector<FaceSieve::Sight> sights;
+    std::vector<uint32_t> seenIndices;
 };
 
 }  // namespace engine

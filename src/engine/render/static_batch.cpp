@@ -116,7 +116,8 @@ void StaticBatch::Collect(DrawList& list) {
         Measure(chunk);
         if (!local.Sees(chunk.bounds)) continue;
         if (!chunk.mesh) chunk.mesh = std::make_shared<const Mesh>(Merge(chunk));
-        list.meshes.push_back({chunk.mesh.get(), list.bones.size(), std::numeric_limits<float>::infinity()});
+        const float distance = (list.view.worldToEye * (matrix * Vec4(chunk.bounds.Center(), 1))).z;
+        list.meshes.push_back({chunk.mesh.get(), list.bones.size(), distance, true});
         list.AddBone(matrix, 1);
     }
 }

@@ -26,6 +26,7 @@ protected:
         world.resources.AddText("Test.xml", R"(<Models>
             <Palette paint="#F00"/>
             <Model name="Cube"><Box size="2" color="paint" glow="1"/></Model>
+            <Model name="Glass"><Box size="2" color="paint" glow="1" blend="Alpha"/></Model>
             <Model name="Lit"><Box size="2" color="#808080"/></Model>
             <Model name="Figure" glow="1">
               <Bone name="Head" at="0 0 2"><Box size="1" color="paint"/></Bone>
@@ -193,7 +194,8 @@ TEST_F(RendererTest, StaticSceneryIsDrawnInCulledChunksThatTurnWithTheirRoot) {
 
 TEST_F(RendererTest, SceneryForASteadyCameraLosesItsBackFacesAndRegainsThemWhenTurned) {
     GameObject& root = Place(R"(<StaticBatch steadyCamera="true" topDown="false"/>)");
-    root.Require<StaticBatch>().Add("Test#Cube", Mat4(1));
+    // Blended, because solid back faces are also dropped as they are drawn.
+    root.Require<StaticBatch>().Add("Test#Glass", Mat4(1));
     for (const float heading : {0.0f, 180.0f}) {
         root.transform.SetRotation(Turn(heading));
         EXPECT_EQ(Seen(0, 0), RED) << heading;

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/platform/window.h"
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,9 @@ void DrawState::Apply() const {
     Switch(GL_CULL_FACE, cull != Cull::None);
     glFrontFace(GL_CW);  // Space is left-handed.
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+    Switch(GL_STENCIL_TEST, mark != Mark::Ignore);
+    glStencilFunc(mark == Mark::Require ? GL_EQUAL : GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, mark == Mark::Leave ? GL_REPLACE : GL_KEEP);
 }
 
 void SetViewport(const glm::ivec4& pixels) {
@@ -43,6 +48,10 @@ void ClearDepth() {
 
 void BindScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void StartRasterising() {
+    if (IsSoftwareRendering()) glFlush();
 }
 
 void FinishDrawing() {

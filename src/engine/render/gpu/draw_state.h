@@ -11,11 +11,14 @@ struct DrawState {
     /// `Hidden` draws only behind what is there.
     enum class Depth { Off, Test, TestAndWrite, Hidden };
     enum class Cull { None, Back, Front };
+    /// `Leave` marks the pixels it draws until the depth is cleared; `Require` draws only on marked ones.
+    enum class Mark { Ignore, Leave, Require };
 
     /// Colours have their alpha multiplied in, so colour with zero alpha adds light.
     bool blend = true;
     Depth depth = Depth::Off;
     Cull cull = Cull::None;
+    Mark mark = Mark::Ignore;
 
     void Apply() const;
 };
@@ -30,6 +33,9 @@ void ClearDepth();
 
 /// Sends the drawing that follows to the window.
 void BindScreen();
+/// Has a software rasteriser's threads begin on what has been asked for, while this one prepares more. They would
+/// otherwise rest until the frame's end. A GPU is left to its own pace.
+void StartRasterising();
 /// Waits until everything asked for has been drawn.
 void FinishDrawing();
 

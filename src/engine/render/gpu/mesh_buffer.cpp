@@ -36,6 +36,7 @@ MeshBuffer::~MeshBuffer() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &chosenBuffer);
 }
 
 void MeshBuffer::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
@@ -54,6 +55,16 @@ void MeshBuffer::Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats&
                    AsPointer(firstIndex * sizeof(std::uint32_t)));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(indexCount / 3);
+}
+
+void MeshBuffer::DrawChosen(std::span<const std::uint32_t> indices, DrawStats& stats) {
+    if (chosenBuffer == 0) glGenBuffers(1, &chosenBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, chosenBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    Draw(0, indices.size(), stats);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 
 }  // namespace engine

@@ -36,11 +36,14 @@ public:
 
     /// Draws a run of indices with the shader in use.
     void Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const;
+    /// Draws these indices instead of the uploaded ones, which stay.
+    void DrawChosen(std::span<const std::uint32_t> indices, DrawStats& stats);
 
 private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    unsigned chosenBuffer = 0;
     bool wasUploaded = false;
 };
 

@@ -12,7 +12,8 @@ namespace {
 
 /// Compiles a stage into `program` and returns the compiler's remarks.
 std::string Attach(GLuint program, GLenum stage, std::string_view body) {
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
+    const std::string source =
+        fmt::format("#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}", body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

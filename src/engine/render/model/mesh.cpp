@@ -2,7 +2,14 @@
 
 namespace engine {
 
-const MeshBuffer& Mesh::Buffer() const {
+void Mesh::DrawOpaqueSeen(std::span<const FaceSieve::Sight> sights, std::vector<uint32_t>& scratch,
+                          DrawStats& stats) const {
+    if (!sieve) sieve = std::make_unique<FaceSieve>(vertices, opaque);
+    sieve->Sift(opaque, sights, scratch);
+    if (!scratch.empty()) Buffer().DrawChosen(scratch, stats);
+}
+
+MeshBuffer& Mesh::Buffer() const {
     if (buffer) return *buffer;
     using enum VertexAttribute::Type;
     // NOLINTNEXTLINE(modernize-make-unique): it cannot pass a braced list on

@@ -7,6 +7,7 @@
 
 #include "engine/render/bounds.h"
 #include "engine/render/gpu/mesh_buffer.h"
+#include "engine/render/model/face_sieve.h"
 
 namespace engine {
 
@@ -49,12 +50,16 @@ public:
     int TriangleCount() const { return static_cast<int>((opaque.size() + translucent.size()) / 3); }
 
     void DrawOpaque(DrawStats& stats) const { Buffer().Draw(0, opaque.size(), stats); }
+    /// Leaves out faces that cannot be seen. `sights` has one for each bone; `scratch` is overwritten.
+    void DrawOpaqueSeen(std::span<const FaceSieve::Sight> sights, std::vector<uint32_t>& scratch,
+                        DrawStats& stats) const;
     void DrawTranslucent(DrawStats& stats) const { Buffer().Draw(opaque.size(), translucent.size(), stats); }
 
 private:
-    const MeshBuffer& Buffer() const;
+    MeshBuffer& Buffer() const;
 
     mutable std::unique_ptr<MeshBuffer> buffer;
+    mutable std::unique_ptr<FaceSieve> sieve;
 };
 
 }  // namespace engine
