@@ -60,6 +60,12 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
         {replace("Texts/Languages/en.txt", "CAPTION_YES\tYes\nCAPTION_YES\tAye\n"), "CAPTION_YES"},
         {store("ITM_CNT_1", "1"), "GetItemInstance invalid line count"},
         {store("P_K_CHA_ID_2", "7"), "Unknown character id 7"},
+        {store("P_K_ST_BUF_I_MA_CNT_1", "2000000000"), "Invalid buff count 2000000000"},
+        {[&](World& world) {
+             store("P_K_ST_BUF_I_MA_CNT_0", "1")(world);
+             store("P_K_ST_BUF_LIST_CNT_0_0", "2000000000")(world);
+         },
+         "Invalid change count 2000000000"},
     };
     for (const auto& [damage, message] : cases) {
         SCOPED_TRACE(message);
