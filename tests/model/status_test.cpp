@@ -84,6 +84,17 @@ TEST_F(PlayerStatus, BadStatusesTurnAdditionsAgainstTheirOwner) {
         EXPECT_EQ(status.HITwithAddition(), hit);
         EXPECT_EQ(status.FLEEwithAddition(), flee);
     }
+
+    // A FLEE below zero turns a penalty into a bonus; a status that is not active then counts as no change.
+    status.SetAddition(StatusType::Agi, -500);  // FLEE -398
+    const struct {
+        std::set<BadStatusType> active;
+        int flee;
+    } negative[] = {{{Darkness}, -398}, {{GravityJail}, -398}, {{Darkness, GravityJail}, -329}};
+    for (const auto& [active, flee] : negative) {
+        status.BadStatus = active;
+        EXPECT_EQ(status.FLEEwithAddition(), flee);
+    }
 }
 
 TEST_F(PlayerStatus, AnnouncesEveryAdditionThatChangesAttackSpeed) {
