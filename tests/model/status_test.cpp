@@ -56,6 +56,27 @@ TEST_F(PlayerStatus, GainsLevelsOneAtATimeAndNeverLosesOne) {
     EXPECT_EQ(status.EXPString(), "0 / 0");
 }
 
+TEST_F(PlayerStatus, ALevelBeginsAtItsTotalAndAListedLevelCountsOnce) {
+    const BaseStatusInfoManager& levels = masters->growth.levels;  // A thousand a level, up to 60.
+    const std::pair<int64_t, int> reached[] = {{0, 1}, {999, 1}, {1000, 2}, {1999, 2}, {59000, 60}, {INT64_MAX, 60}};
+    for (const auto& [exp, level] : reached) EXPECT_EQ(levels.GetLevel(exp), level) << exp;
+    EXPECT_EQ(levels.GetNeedExpValueForNextLevel(59), 1000);
+    EXPECT_EQ(levels.GetNeedExpValueForNextLevel(60), 0);
+    EXPECT_EQ(masters->growth.costs.GetNeedStatusPointForNextValue(199), 20);
+    EXPECT_EQ(masters->growth.costs.GetNeedStatusPointForNextValue(200), 0) << "the cap costs nothing";
+
+    const PlayerCharacterBaseInfoManager& characters = masters->growth.characters;
+    EXPECT_EQ(characters.GetPlayerCharacterBaseInfo("100001"), nullptr);
+    const auto& listed = characters.GetPlayerCharacterBaseInfo("100000")->StatusAdditionValueByLevelManager;
+    const struct {
+        int level, agi, str;
+    } counts[] = {{1, 1, 0}, {4, 1, 1}, {5, 2, 1}, {500, 2, 1}};  // AGI lists 1, 1 and 5; STR lists 2.
+    for (const auto& [level, agi, str] : counts) {
+        const StatusAdditionValueByLevel values = listed.GetStatusValueByTargetLevel(level);
+        EXPECT_EQ(std::pair(values.Agi, values.Str), std::pair(agi, str)) << level;
+    }
+}
+
 TEST_F(PlayerStatus, RefundsExactlyWhatARaiseCost) {
     RaiseToLevel(hero, 10);
     status.IncStatusPoint(EditableStatusType::Agi, 11);  // Nine steps at 1, two at 2.
@@ -82,6 +103,17 @@ TEST_F(PlayerStatus, BadStatusesTurnAdditionsAgainstTheirOwner) {
     for (const auto& [active, hit, flee] : cases) {
         status.BadStatus = active;
         EXPECT_EQ(status.HITwithAddition(), hit);
+        EXPECT_EQ(status.FLEEwithAddition(), flee);
+    }
+
+    // A FLEE below zero turns a penalty into a bonus; a status that is not active then counts as no change.
+    status.SetAddition(StatusType::Agi, -500);  // FLEE -398
+    const struct {
+        std::set<BadStatusType> active;
+        int flee;
+    } negative[] = {{{Darkness}, -398}, {{GravityJail}, -398}, {{Darkness, GravityJail}, -329}};
+    for (const auto& [active, flee] : negative) {
+        status.BadStatus = active;
         EXPECT_EQ(status.FLEEwithAddition(), flee);
     }
 }

@@ -102,12 +102,13 @@ int StatusManager::AdditionHIT() const {
 
 int StatusManager::AdditionFLEE() const {
     const int raw = Addition(StatusType::Flee);
-    // The heaviest bad status counts.
     if (BadStatus.contains(BadStatusType::Stun)) return -FLEE();
-    if (BadStatus.contains(BadStatusType::Darkness)) return Penalty(FLEE(), CO::DOWN_STATUS_RATE_OF_DARKNESS, raw);
-    if (BadStatus.contains(BadStatusType::GravityJail))
-        return Penalty(FLEE(), CO::DOWN_STATUS_RATE_OF_GRAVITY_JAIL, raw);
-    return raw;
+    const bool isDark = BadStatus.contains(BadStatusType::Darkness);
+    const bool isJailed = BadStatus.contains(BadStatusType::GravityJail);
+    if (!isDark && !isJailed) return raw;
+    // The heavier of the two counts; one that is not active counts as no change.
+    return std::min(isDark ? Penalty(FLEE(), CO::DOWN_STATUS_RATE_OF_DARKNESS, raw) : 0,
+                    isJailed ? Penalty(FLEE(), CO::DOWN_STATUS_RATE_OF_GRAVITY_JAIL, raw) : 0);
 }
 
 int StatusManager::CRI() const {
