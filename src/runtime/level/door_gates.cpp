@@ -43,38 +43,20 @@ void DoubleDoorAnimationConfig::Describe(Fields& fields) {
     FIELDS(fields, transform, startQuaternion, finishQuaternion);
 }
 
-void DoubleDoorGateManager::Describe(Fields& fields) {
-    DoorGateManagerBase::Describe(fields);
-    fields.Children("Leaf", [&](const XmlNode& leaf) { fields.Fill(leaf, DoorAnimationConfigList.emplace_back()); });
-}
-
-bool DoubleDoorGateManager::Advance(bool towardsOpen, float step) {
-    bool haveArrived = true;
-    for (const auto& [object, closed, open] : DoorAnimationConfigList) {
-        const Quat target = towardsOpen ? open : closed;
-        object->transform.SetLocalRotation(TurnTowards(object->transform.LocalRotation(), target, step));
-        haveArrived &= glm::dot(object->transform.LocalRotation(), target) > 0.999999f;
-    }
-    return haveArrived;
+bool DoubleDoorAnimationConfig::StepTowards(bool open, float degrees) const {
+    const Quat target = open ? finishQuaternion : startQuaternion;
+    transform->transform.SetLocalRotation(TurnTowards(transform->transform.LocalRotation(), target, degrees));
+    return glm::dot(transform->transform.LocalRotation(), target) > 0.999999f;
 }
 
 void SlideDoorAnimationConfig::Describe(Fields& fields) {
     FIELDS(fields, transform, startPos, finishPos);
 }
 
-void SlideDoorGateManager::Describe(Fields& fields) {
-    DoorGateManagerBase::Describe(fields);
-    fields.Children("Leaf", [&](const XmlNode& leaf) { fields.Fill(leaf, DoorAnimationConfigList.emplace_back()); });
-}
-
-bool SlideDoorGateManager::Advance(bool towardsOpen, float step) {
-    bool haveArrived = true;
-    for (const auto& [object, closed, open] : DoorAnimationConfigList) {
-        const Vec3 target = towardsOpen ? open : closed;
-        object->transform.SetLocalPosition(Approach(object->transform.LocalPosition(), target, step));
-        haveArrived &= object->transform.LocalPosition() == target;
-    }
-    return haveArrived;
+bool SlideDoorAnimationConfig::StepTowards(bool open, float distance) const {
+    const Vec3 target = open ? finishPos : startPos;
+    transform->transform.SetLocalPosition(Approach(transform->transform.LocalPosition(), target, distance));
+    return transform->transform.LocalPosition() == target;
 }
 
 }  // namespace zorvi

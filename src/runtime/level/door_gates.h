@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/fields.h"
 #include "engine/scene/game_object.h"
 #include "foundation/prelude.h"
 
@@ -34,24 +35,38 @@ private:
     bool isMoving = false;
 };
 
+/// A gate of <Leaf> elements, each a `Part` that steps towards its open or closed pose.
+template <class Part>
+class PartsGate : public DoorGateManagerBase {
+public:
+    std::vector<Part> DoorAnimationConfigList;
+
+    void Describe(Fields& fields) override {
+        DoorGateManagerBase::Describe(fields);
+        fields.Children("Leaf",
+                        [&](const XmlNode& leaf) { fields.Fill(leaf, DoorAnimationConfigList.emplace_back()); });
+    }
+
+protected:
+    bool Advance(bool towardsOpen, float step) override {
+        bool haveArrived = true;
+        for (const Part& part : DoorAnimationConfigList) haveArrived &= part.StepTowards(towardsOpen, step);
+        return haveArrived;
+    }
+};
+
 struct DoubleDoorAnimationConfig {
     Ref<GameObject> transform;
     Quat startQuaternion = NO_ROTATION;
     Quat finishQuaternion = NO_ROTATION;
 
     void Describe(Fields& fields);
+    /// Turns by at most `degrees`, and answers whether it is there.
+    bool StepTowards(bool open, float degrees) const;
 };
 
-/// Swings its <Leaf> elements.
-class DoubleDoorGateManager : public DoorGateManagerBase {
-public:
-    std::vector<DoubleDoorAnimationConfig> DoorAnimationConfigList;
-
-    void Describe(Fields& fields) override;
-
-protected:
-    bool Advance(bool towardsOpen, float step) override;
-};
+/// Swings its leaves.
+class DoubleDoorGateManager : public PartsGate<DoubleDoorAnimationConfig> {};
 
 struct SlideDoorAnimationConfig {
     Ref<GameObject> transform;
@@ -59,17 +74,11 @@ struct SlideDoorAnimationConfig {
     Vec3 finishPos{0};
 
     void Describe(Fields& fields);
+    /// Slides by at most `distance`, and answers whether it is there.
+    bool StepTowards(bool open, float distance) const;
 };
 
-/// Slides its <Leaf> elements.
-class SlideDoorGateManager : public DoorGateManagerBase {
-public:
-    std::vector<SlideDoorAnimationConfig> DoorAnimationConfigList;
-
-    void Describe(Fields& fields) override;
-
-protected:
-    bool Advance(bool towardsOpen, float step) override;
-};
+/// Slides its leaves.
+class SlideDoorGateManager : public PartsGate<SlideDoorAnimationConfig> {};
 
 }  // namespace zorvi

@@ -59,7 +59,7 @@ bool FloorBuilder::GenerateOrdinaryFloor(DungeonManager& dungeons) {
         const uint32_t failed = std::exchange(generator->config.seed, dungeons.GetSuccessDungeonSeed());
         ZorviUtil::DebugMessage(fmt::format("seed {} built no valid floor, trying {}", failed, generator->config.seed));
     }
-    ZorviUtil::DebugMessage("▲△▲△ dungeon build failed count max ▲△▲△");
+    ZorviUtil::DebugMessage(" ▲△▲△ dungeon build failed count max ▲△▲△");
     return false;
 }
 

@@ -50,6 +50,15 @@ TEST_F(DamageRoad, ProtectorsCutFromTheSameDamageAndBerserkComesAfter) {
     EXPECT_EQ(HeroLossTo(enemy, 103), 0);
 }
 
+TEST_F(DamageRoad, AVolumesLeastIsNineTenthsOfItsMostRoundedToEven) {
+    auto& volume = Create("Volume").Add<ZorviDamageOnTouch>();
+    for (const auto& [most, least] : {std::pair(5, 4), {15, 14}, {10, 9}, {1, 1}, {25, 22}, {0, 0}}) {
+        volume.Assign({.damage = most});
+        EXPECT_EQ(volume.minDamage, static_cast<float>(least)) << most;
+        EXPECT_EQ(volume.maxDamage, static_cast<float>(most));
+    }
+}
+
 TEST_F(DamageRoad, AHarmlessHitShowsZeroOverItsVictim) {
     ZorviCharacter& enemy = Spawn({}, {5, 0, 0});
     Strike(*hero, enemy, 0);

@@ -5,6 +5,8 @@
 #include "framework/dungeon/path_finder.h"
 #include "runtime/level/door_gates.h"
 #include "runtime/level/dungeon_visit.h"
+#include "runtime/level/zorvi_every3_selection_rule.h"
+#include "runtime/level/zorvi_spawn_point_generator.h"
 
 namespace zorvi {
 namespace {
@@ -106,6 +108,47 @@ TEST_F(FloorBuilderTest, AnUnknownSeedIsReplacedButARetryIsNotStored) {
     EXPECT_EQ(counter.builds, 10);
     EXPECT_EQ(game.Dungeons().DungeonBuildSeed, stored);
     EXPECT_FALSE(game.FindWithTag(CO::TAG_SPAWN_POS_PLAYER));
+}
+
+TEST_F(FloorBuilderTest, WhatStandsJustInsideTheClearanceOfTheHerosStartGoesAndWhatStandsAtItStays) {
+    game.Depart(DungeonType::Dungeon_001, 1);
+    ASSERT_TRUE(Rebuild());
+    generator.place->transform.SetLocalRotation(NO_ROTATION);
+    generator.Build();
+    const Vec3 start = Tagged(CO::TAG_SPAWN_POS_PLAYER);
+    const auto enemyClearance = static_cast<float>(
+        generator.Object().Require<ZorviSpawnPointGenerator>().DistanceFromSpawnPosForRemoveEnemySpawnPoint);
+
+    const auto place = [&](std::string_view tag, Vec3 offset) {
+        GameObject& object = game.Create("Placed");
+        object.SetTag(std::string(tag));
+        object.transform.SetPosition(start + offset);
+        return Ref(&object);
+    };
+    for (const auto& [tag, clearance] :
+         {std::pair(CO::TAG_SPAWN_POS_ENEMY, enemyClearance), std::pair(CO::TAG_ROOM_CENTER_OBJECT, 3.0f)}) {
+        SCOPED_TRACE(tag);
+        const Ref at = place(tag, RIGHT * clearance);
+        const Ref inside = place(tag, FORWARD * (clearance - 0.01f));
+        ASSERT_EQ(glm::distance(at->transform.Position(), start), clearance);
+        generator.Build();
+        game.RunFrames();
+        ASSERT_EQ(Tagged(CO::TAG_SPAWN_POS_PLAYER), start);
+        EXPECT_TRUE(at);
+        EXPECT_EQ(at->Tag(), tag);
+        EXPECT_FALSE(inside);
+    }
+}
+
+TEST(Every3, TakesTheCellsOfEveryThirdDiagonalOnBothSidesOfTheOrigin) {
+    const ZorviEvery3SelectionRule rule;
+    const GridModel model;
+    SeededStream random(1);
+    const std::pair<GridPoint, bool> cases[] = {{{0, 0}, true},  {{1, 2}, true},  {{3, 0}, true},   {{-1, -2}, true},
+                                                {{1, 0}, false}, {{2, 2}, false}, {{-1, 0}, false}, {{0, -4}, false}};
+    for (const auto& [cell, isTaken] : cases)
+        EXPECT_EQ(rule.CanSelect({.kind = SocketKind::Floor, .cell = cell}, model, random), isTaken)
+            << cell.x << ", " << cell.z;
 }
 
 }  // namespace
