@@ -122,6 +122,21 @@ TEST_F(Shortcuts, TheHudTurnsOnlyToPagesThatHoldASkill) {
     EXPECT_THAT(turn(false), ElementsAre(1, 2, 3, 1));
 }
 
+TEST_F(Shortcuts, StoredCountsReadNoFurtherThanTheSlots) {
+    BackupTable record = {{"P_K_P_SCUT_CNT_ITM_0", "3"}, {"P_K_P_SCUT_CNT_SKIL_0", "20"}};
+    for (int pos = 0; pos < 6; ++pos) record[fmt::format("P_K_P_SCUT_ID_ITM_0_{}", pos)] = POTION;
+    for (int pos = 0; pos < 20; ++pos) record[fmt::format("P_K_P_SCUT_ID_SKIL_0_{}", pos)] = "slash";
+
+    ShortcutManager& shortcuts = hero.ShortcutManager;
+    ASSERT_TRUE(shortcuts.RestoreFromBackupData(record));
+    EXPECT_EQ(shortcuts.GetShortcutItemID(2), POTION);
+    EXPECT_EQ(shortcuts.GetShortcutItemID(3), "-1");
+    EXPECT_EQ(shortcuts.GetShortcutSkillID(14), "slash");
+
+    record.erase("P_K_P_SCUT_ID_ITM_0_1");
+    EXPECT_FALSE(shortcuts.RestoreFromBackupData(record)) << "a counted slot is missing";
+}
+
 TEST(Wallet, StopsAtBothEndsWithoutOverflowing) {
     PlayerInfo wallet;
     wallet.Gem = wallet.Gold = 1'999'999'800;
