@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/cipher/text_cipher.h"
+#include "foundation/constants/paths.h"
 #include "foundation/shared_enums.h"
 #include "foundation/tables/master_tables.h"
 #include "support/foundation_world.h"
@@ -55,15 +56,23 @@ TEST(MasterTables, ABadCellIsNamed) {
     EXPECT_THROW(row.EnumAnyCase<ItemWeaponType>(0), std::runtime_error);
 }
 
-TEST(MasterTables, TheBuildEnciphersEveryTableWithoutItsComments) {
+// An empty cell would move the cells after it one column to the left, and no reader could tell.
+TEST(MasterTables, TheBuildEnciphersEveryTableWithoutItsCommentsOrEmptyCells) {
     const support::FoundationWorld world;
     int tableCount = 0;
     for (const std::string& path : world.resources.List("Texts", ".txt")) {
         if (path.starts_with("Texts/Languages/")) continue;
         ++tableCount;
+        const bool mayHaveEmptyCells = path == CO::FILE_PATH_CREDIT;
         const auto& rows = world.Get<MasterTables>().Rows(path);
+        const auto& rowsWithEmptyCells = world.Get<MasterTables>().Rows(path, ZorviUtil::EmptyPieces::Keep);
         EXPECT_FALSE(rows.empty()) << path;
-        for (const TableRow& row : rows) EXPECT_FALSE(row.Text(0).starts_with('#')) << path;
+        for (size_t index = 0; index < rows.size(); ++index) {
+            EXPECT_FALSE(rows[index].Text(0).starts_with('#')) << path;
+            if (!mayHaveEmptyCells) {
+                EXPECT_EQ(rows[index].Count(), rowsWithEmptyCells[index].Count()) << path << ", row " << index + 1;
+            }
+        }
     }
     EXPECT_GT(tableCount, 0);
 }

@@ -15,8 +15,17 @@ struct Form {
     bool (*accepts)(std::string_view value);
 };
 
+constexpr std::string_view HTTPS = "https://";
+
 bool IsHttps(std::string_view value) {
-    return value.starts_with("https://") && value.size() > 8;
+    return value.starts_with(HTTPS) && value.size() > HTTPS.size();
+}
+
+/// "https://", a host (with a port, if need be), then `path` and nothing more.
+bool IsPageOfHost(std::string_view value, std::string_view path) {
+    if (!value.starts_with(HTTPS) || !value.ends_with(path) || value.size() <= HTTPS.size() + path.size()) return false;
+    const std::string_view host = value.substr(HTTPS.size(), value.size() - HTTPS.size() - path.size());
+    return host.find_first_of("/?#@ ") == host.npos;
 }
 
 /// Nine digits at most, since versions are compared as integers with the dots left out.
@@ -33,8 +42,11 @@ bool HasLength(std::string_view value) {
 constexpr Form NAME{"a text that is not empty", [](std::string_view value) { return !value.empty(); }};
 constexpr Form VERSION{"a version such as 1.2.3", IsVersion};
 constexpr Form ADDRESS{"an https address", IsHttps};
-constexpr Form ADDRESS_OR_NONE{"an https address, or empty",
-                               [](std::string_view value) { return value.empty() || IsHttps(value); }};
+constexpr Form API_OR_NONE{"an https address whose path is /api/ardalun/api.php, or empty", [](std::string_view value) {
+                               return value.empty() || IsPageOfHost(value, "/api/ardalun/api.php");
+                           }};
+constexpr Form PRIVACY_PAGE{"an https address whose path is /privacy-policy/",
+                            [](std::string_view value) { return IsPageOfHost(value, "/privacy-policy/"); }};
 constexpr Form FILE_OR_NONE{"the path of a file, or empty", [](std::string_view value) {
                                 return value.empty() || std::filesystem::is_regular_file(value);
                             }};
@@ -47,7 +59,7 @@ constexpr struct Setting {
 } SETTINGS[] = {
     {"APP_ID", &ReleaseSettings::APP_ID, NAME},
     {"APP_VERSION", &ReleaseSettings::APP_VERSION, VERSION},
-    {"URL_API", &ReleaseSettings::URL_API, ADDRESS_OR_NONE},
+    {"URL_API", &ReleaseSettings::URL_API, API_OR_NONE},
     {"CA_FILE", &ReleaseSettings::CA_FILE, FILE_OR_NONE},
     {"SIGNATURE", &ReleaseSettings::SIGNATURE, {"a text of 4 characters", HasLength<4>}},
     {"DELETE_MARKER", &ReleaseSettings::DELETE_MARKER, {"a text of 14 characters", HasLength<14>}},
@@ -56,7 +68,7 @@ constexpr struct Setting {
     {"PREFS_PASSWORD", &ReleaseSettings::PREFS_PASSWORD, {"a text of 20 characters", HasLength<20>}},
     {"PREFS_SALT", &ReleaseSettings::PREFS_SALT, {"a text of 20 characters", HasLength<20>}},
     {"URL_STORE", &ReleaseSettings::URL_STORE, ADDRESS},
-    {"URL_PRIVACY_POLICY", &ReleaseSettings::URL_PRIVACY_POLICY, ADDRESS},
+    {"URL_PRIVACY_POLICY", &ReleaseSettings::URL_PRIVACY_POLICY, PRIVACY_PAGE},
     {"SUPPORT_ADDRESS", &ReleaseSettings::SUPPORT_ADDRESS, MAIL},
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 struct ReleaseSettings {
     std::string APP_ID;
     std::string APP_VERSION;  ///< Numbers joined by dots.
-    std::string URL_API;      ///< An https address, or empty for a release without a server.
+    std::string URL_API;      ///< The server's "/api/ardalun/api.php" over https, or empty for a release without one.
     std::string CA_FILE;      ///< When set, replaces the system's trust roots.
     std::string SIGNATURE;
     std::string DELETE_MARKER;
@@ -17,8 +17,8 @@ struct ReleaseSettings {
     std::string AES128_IV;
     std::string PREFS_PASSWORD;
     std::string PREFS_SALT;
-    std::string URL_STORE;  ///< "#APP_ID#" in it stands for APP_ID.
-    std::string URL_PRIVACY_POLICY;
+    std::string URL_STORE;           ///< "#APP_ID#" in it stands for APP_ID.
+    std::string URL_PRIVACY_POLICY;  ///< The maker's "/privacy-policy/" page, over https.
     std::string SUPPORT_ADDRESS;
 
     /// Reads the JSON object in `file` and lays the one in `overlay`, if given, over it key by key.

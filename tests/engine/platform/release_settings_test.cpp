@@ -21,6 +21,15 @@ TEST(ReleaseSettings, AnOverlayChangesOnlyItsOwnKeys) {
     EXPECT_EQ(settings.AES128_KEY, LoadWith("{}").AES128_KEY);
 }
 
+TEST(ReleaseSettings, TheServerAndThePrivacyPageHaveFixedPathsOnAnyHost) {
+    const ReleaseSettings settings = LoadWith(
+        R"({"URL_API": "https://game.example.net:8443/api/ardalun/api.php",
+            "URL_PRIVACY_POLICY": "https://maker.example.net/privacy-policy/"})");
+    EXPECT_EQ(settings.URL_API, "https://game.example.net:8443/api/ardalun/api.php");
+    EXPECT_EQ(settings.URL_PRIVACY_POLICY, "https://maker.example.net/privacy-policy/");
+    EXPECT_EQ(LoadWith(R"({"URL_API": ""})").URL_API, "");
+}
+
 TEST(ReleaseSettings, AFaultIsNamedWithoutShowingTheValue) {
     const struct {
         const char *overlay, *named;
@@ -30,6 +39,10 @@ TEST(ReleaseSettings, AFaultIsNamedWithoutShowingTheValue) {
         {R"({"APP_VERSION": "1.0-beta"})", "APP_VERSION"},
         {R"({"APP_VERSION": 100})", "APP_VERSION"},
         {R"({"URL_API": "http://example.com/secret"})", "URL_API"},
+        {R"({"URL_API": "https://secret.example.com"})", "URL_API"},
+        {R"({"URL_API": "https://example.com/secret/api/ardalun/api.php"})", "URL_API"},
+        {R"({"URL_API": "https:///api/ardalun/api.php"})", "URL_API"},
+        {R"({"URL_PRIVACY_POLICY": "https://example.com/secret"})", "URL_PRIVACY_POLICY"},
         {R"({"CA_FILE": "/no/such/file"})", "CA_FILE"},
         {R"({"URL_APY": ""})", "URL_APY"},
         {R"({"AES128_KEY": "secret)", "overlay.json"},
