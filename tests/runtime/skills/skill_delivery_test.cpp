@@ -108,5 +108,21 @@ TEST_F(SkillDelivery, ATrapInAWallDragsNobodyIntoItAndEndsWithItsCatch) {
     EXPECT_TRUE(All<GroundSkillWithoutDamage>().empty());
 }
 
+TEST_F(SkillDelivery, AZoneEndsAtTheFirstFifthOfASecondThatLeavesItNoTime) {
+    // Counted in single precision, five fifths of a second leave a little of one second over.
+    for (const auto& [placementSec, steps] : {std::pair(0.3f, 2), {1.0f, 6}, {2.0f, 10}}) {
+        GameObject& zone = Instantiate("Prefabs/Skills/Zones/GravityJail", Vec3(0, 0, 3));
+        zone.Require<GroundSkillWithoutDamage>().setting = {.PlacementSec = placementSec};
+        const Ref<GameObject> lasts = zone;
+        const double start = time.now;
+        zone.SetActive(true);
+        ASSERT_TRUE(RunUntil([&] { return !lasts; }, 5));
+        // Each step waits for whole frames, and so may run a frame over.
+        const double lived = time.now - start;
+        EXPECT_GT(lived, steps * 0.2 - FRAME) << placementSec;
+        EXPECT_LT(lived, steps * (0.2 + FRAME) + FRAME) << placementSec;
+    }
+}
+
 }  // namespace
 }  // namespace support
