@@ -12,7 +12,13 @@ namespace {
 constexpr Color DEFAULT_INK = Color::FromRgb(0xC8B69D);
 constexpr float SHADOW_ALPHA = 0.7f;
 constexpr float UNBOUNDED = 1e5f;
-const Rect CARET{{0.04f, -0.14f}, {0.12f, 0.9f}};  ///< From the pen, in ems.
+const Rect CARET{{0, -0.17f}, {0.07f, 0.93f}};  ///< From the pen, in ems: a line's height.
+
+/// `rect` is the one that `layout` was made for.
+Rect CaretIn(const Rect& rect, const TextLayout& layout, size_t letter) {
+    const Vec2 pen = rect.min + layout.carets[std::min(letter, layout.carets.size() - 1)];
+    return {pen + CARET.min * layout.fontSize, pen + CARET.max * layout.fontSize};
+}
 
 }  // namespace
 
@@ -76,9 +82,18 @@ void Text::Paint(Painter& painter, const Brush& brush, const Rect& rect) {
     if (shadow != 0) write(shadow, {shade, shade, stroke});
     if (stroke > 0) write(0, {rim, rim, stroke});
     write(0, {color, bottomColor.value_or(color).WithAlpha(color.a), 0, true});
+    if (caret) painter.Fill(brush, CaretIn(rect, layout, *caret), color);
+}
 
-    const Vec2 pen = rect.min + layout.endPen;
-    if (showsCaret) painter.Fill(brush, {pen + CARET.min * layout.fontSize, pen + CARET.max * layout.fontSize}, color);
+Rect Text::CaretRect(size_t letter) {
+    return CaretIn(GetRect().LocalRect(), GetLayout(), letter);
+}
+
+size_t Text::NearestCaret(Vec2 point) {
+    const TextLayout& layout = GetLayout();
+    const Vec2 pen = point - GetRect().LocalRect().min - Vec2(0, CARET.Center().y * layout.fontSize);
+    const auto distance = [pen](Vec2 place) { return glm::distance(place, pen); };
+    return static_cast<size_t>(std::ranges::min_element(layout.carets, {}, distance) - layout.carets.begin());
 }
 
 }  // namespace engine

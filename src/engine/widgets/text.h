@@ -38,8 +38,13 @@ public:
     Color outlineColor = Color::FromRgb(0x140C06);
     /// How far below the glyphs their shadow falls.
     float shadow = 0;
-    /// A bar after the last glyph.
-    bool showsCaret = false;
+    /// Draws a bar before this letter, or after the last for the count of letters. Colour tags are not letters.
+    std::optional<size_t> caret;
+
+    /// Where that bar stands before `letter` (clamped to the end), in the widget's own space.
+    Rect CaretRect(size_t letter);
+    /// The place between letters nearest to `point`, in the widget's own space.
+    size_t NearestCaret(Vec2 point);
 
 private:
     /// A layout and what it was made from.

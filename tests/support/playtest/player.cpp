@@ -54,9 +54,9 @@ void Player::Until(std::string_view name, float seconds) {
         throw Failure(fmt::format("{} is still {}", name, Find(name) ? "covered" : "not visible"));
 }
 
-void Player::Drag(std::string_view name, Vec2 travel, float seconds) {
+void Player::Drag(std::string_view name, Vec2 travel, float seconds, Vec2 offset) {
     if (name.starts_with(CO::PRIFIX_ITEM_LIST_BUTTON_NAME) && CanReach("ItemGrid")) LeafToItemIcon(name);
-    Drag(Require(name), travel, seconds);
+    Drag(Require(name), travel, seconds, offset);
 }
 
 void Player::LeafToItemIcon(std::string_view name) {
@@ -68,11 +68,11 @@ void Player::LeafToItemIcon(std::string_view name) {
     }
 }
 
-void Player::Drag(GameObject& widget, Vec2 travel, float seconds) {
+void Player::Drag(GameObject& widget, Vec2 travel, float seconds, Vec2 offset) {
     Widgets::ScrollIntoView(widget);
-    const Vec2 start = RectTransform::Of(widget).ScreenRect().Center();
+    const Vec2 middle = RectTransform::Of(widget).ScreenRect().Center(), start = middle + offset * Scale();
     if (GetWidgets().IsCovered(widget)) {
-        const GameObject* cover = GetWidgets().HitTest(start);
+        const GameObject* cover = GetWidgets().HitTest(middle);
         throw Failure(fmt::format("{} is covered by {}", widget.Path(), cover ? cover->Path() : "the screen's edge"));
     }
     Touch(TouchPhase::Down, start);

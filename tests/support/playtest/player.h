@@ -27,12 +27,13 @@ public:
     std::string Read(std::string_view name);
 
     void Until(std::string_view name, float seconds = 30);
-    void Tap(std::string_view name) { Drag(name, {0, 0}, 0); }
+    /// `offset` is from the widget's centre, in canvas units with y up.
+    void Tap(std::string_view name, Vec2 offset = Vec2(0)) { Drag(name, {0, 0}, 0, offset); }
     void Tap(GameObject& widget) { Drag(widget, {0, 0}, 0); }
     void Hold(std::string_view name, float seconds) { Drag(name, {0, 0}, seconds); }
-    /// From the widget's centre, by `travel` canvas units with y up.
-    void Drag(std::string_view name, Vec2 travel, float seconds);
-    void Drag(GameObject& widget, Vec2 travel, float seconds);
+    /// From the widget's centre, or `offset` from there, by `travel`; both in canvas units with y up.
+    void Drag(std::string_view name, Vec2 travel, float seconds, Vec2 offset = Vec2(0));
+    void Drag(GameObject& widget, Vec2 travel, float seconds, Vec2 offset = Vec2(0));
 
     void Type(std::string_view text);
     void Press(Key key, float seconds = 0);

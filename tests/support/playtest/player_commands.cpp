@@ -77,7 +77,10 @@ void RequireButtonsClearOfNotch(Script& script) {
 
 void AddActions(Script::Commands& commands, Session& session, Player& player) {
     commands["wait"] = [&](Arguments& words) { Wait(session, words.Next<float>()); };
-    commands["tap"] = [&](Arguments& words) { player.Tap(words.Next()); };
+    commands["tap"] = [&](Arguments& words) {
+        const std::string name = words.Next();
+        player.Tap(name, {words.NextOr(0.0f), words.NextOr(0.0f)});
+    };
     commands["type"] = [&](Arguments& words) { player.Type(words.Rest()); };
     commands["restart"] = [&](Arguments&) {
         session.Kill();

@@ -1,11 +1,24 @@
 #include "engine/widgets/controls/input_field.h"
 
+#include <cmath>
+
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text/utf8.h"
 #include "engine/widgets/widgets.h"
 
 namespace engine {
+namespace {
+
+constexpr double BLINK_PERIOD = 1, BLINK_SHOWN = 0.6;  ///< In real seconds.
+
+std::u32string Printable(std::string_view text) {
+    std::u32string codes = DecodeUtf8(text);
+    std::erase_if(codes, [](char32_t code) { return code < U' ' || code == U'\x7F'; });
+    return codes;
+}
+
+}  // namespace
 
 InputField::InputField() {
     pressedScale = 1;
@@ -14,6 +27,7 @@ InputField::InputField() {
 void InputField::Describe(Fields& fields) {
     Control::Describe(fields);
     FIELDS(fields, text, characterLimit, label, placeholder);
+    caret = DecodeUtf8(text).size();
 }
 
 void InputField::OnUpdate() {
@@ -28,20 +42,24 @@ void InputField::OnDisable() {
     Unfocus();
 }
 
+void InputField::OnPointerDown(const PointerEvent& event) {
+    Control::OnPointerDown(event);
+    pressedAt = event.position;
+}
+
 void InputField::SetText(std::string_view value) {
-    std::u32string codes = DecodeUtf8(value);
-    std::erase_if(codes, [](char32_t code) { return code < U' ' || code == U'\x7F'; });
-    if (characterLimit > 0) codes = codes.substr(0, static_cast<size_t>(characterLimit));
-    const std::string before = std::exchange(text, EncodeUtf8(codes));
-    Show();
-    if (text != before) onValueChanged(text);
+    std::u32string codes = Printable(value);
+    if (characterLimit > 0) codes.resize(std::min(codes.size(), static_cast<size_t>(characterLimit)));
+    Edit(codes, codes.size());
 }
 
 void InputField::Focus() {
-    if (auto* other = dynamic_cast<InputField*>(GetWorld().Get<Widgets>().keyboardOwner.Get())) other->Unfocus();
-    GetWorld().Get<Widgets>().keyboardOwner = *this;
+    Widgets& widgets = GetWorld().Get<Widgets>();
+    if (auto* other = dynamic_cast<InputField*>(widgets.keyboardOwner.Get()); other && other != this) other->Unfocus();
+    widgets.keyboardOwner = *this;
     GetWorld().input.textTarget = GetRect().ScreenRect();
     focused = true;
+    MoveCaret(caret);
 }
 
 void InputField::Unfocus() {
@@ -51,19 +69,71 @@ void InputField::Unfocus() {
     Show();
 }
 
+void InputField::Activate() {
+    Focus();
+    if (label) MoveCaret(CaretNearest(pressedAt));
+}
+
 void InputField::ReadKeys() {
     Input& input = GetWorld().input;
-    if (!input.typed.empty()) SetText(text + input.typed);
+    if (!input.typed.empty()) Insert(input.typed);
     if (!input.composing.empty()) return;  // The input method has the keys.
     // Taken out of the input, or the Escape that ends the typing would go on to close the dialog.
-    for (const Key key : std::exchange(input.keystrokes, {})) {
-        if (key == Key::Backspace && !text.empty()) {
-            std::u32string codes = DecodeUtf8(text);
-            codes.pop_back();
-            SetText(EncodeUtf8(codes));
-        }
-        if (key == Key::Return || key == Key::Escape) Unfocus();
+    for (const Key key : std::exchange(input.keystrokes, {})) Press(key);
+}
+
+void InputField::Press(Key key) {
+    const size_t length = DecodeUtf8(text).size();
+    switch (key) {
+        case Key::Backspace:
+            if (caret > 0) Erase(caret - 1);
+            break;
+        case Key::Delete:
+            if (caret < length) Erase(caret);
+            break;
+        case Key::Left: MoveCaret(caret > 0 ? caret - 1 : 0); break;
+        case Key::Right: MoveCaret(std::min(caret + 1, length)); break;
+        case Key::Home: MoveCaret(0); break;
+        case Key::End: MoveCaret(length); break;
+        case Key::Return:
+        case Key::Escape: Unfocus(); break;
+        default: break;
     }
+}
+
+void InputField::Insert(std::string_view typed) {
+    std::u32string codes = DecodeUtf8(text), added = Printable(typed);
+    if (characterLimit > 0) {
+        const size_t limit = static_cast<size_t>(characterLimit);
+        added.resize(std::min(added.size(), limit - std::min(codes.size(), limit)));
+    }
+    codes.insert(caret, added);
+    Edit(codes, caret + added.size());
+}
+
+void InputField::Erase(size_t letter) {
+    std::u32string codes = DecodeUtf8(text);
+    codes.erase(letter, 1);
+    Edit(codes, letter);
+}
+
+void InputField::Edit(const std::u32string& codes, size_t newCaret) {
+    const std::string before = std::exchange(text, EncodeUtf8(codes));
+    MoveCaret(newCaret);
+    if (text != before) onValueChanged(text);
+}
+
+void InputField::MoveCaret(size_t letter) {
+    caret = letter;
+    blinkStart = GetWorld().time.realNow;
+    Show();
+}
+
+size_t InputField::CaretNearest(Vec2 screenPoint) {
+    const size_t shown = label->NearestCaret(label->GetRect().ScreenToLocal(screenPoint));
+    // A tap inside what the input method is composing puts the caret before that.
+    const size_t composed = focused ? DecodeUtf8(GetWorld().input.composing).size() : 0;
+    return shown <= caret ? shown : shown - std::min(shown - caret, composed);
 }
 
 bool InputField::WasTouchedElsewhere() const {
@@ -73,11 +143,32 @@ bool InputField::WasTouchedElsewhere() const {
 }
 
 void InputField::Show() {
-    const std::string shown = focused ? text + GetWorld().input.composing : text;
+    std::u32string shown = DecodeUtf8(text);
+    const std::u32string composing = focused ? DecodeUtf8(GetWorld().input.composing) : U"";
+    shown.insert(caret, composing);
     if (placeholder) placeholder->SetEnabled(shown.empty() && !focused);
     if (!label) return;
-    label->SetText(shown);
-    label->showsCaret = focused && std::fmod(GetWorld().time.realNow, 1.0) < 0.6;
+    label->SetText(EncodeUtf8(shown));
+    const size_t shownCaret = caret + composing.size();
+    const bool isLit = std::fmod(GetWorld().time.realNow - blinkStart, BLINK_PERIOD) < BLINK_SHOWN;
+    label->caret = focused && isLit ? std::optional(shownCaret) : std::nullopt;
+    ScrollTo(focused ? shownCaret : 0);
+}
+
+void InputField::ScrollTo(size_t letter) {
+    RectTransform& words = label->GetRect();
+    const float view = RectTransform::Of(*label->Object().Parent()).Size().x;
+    const float left = words.LocalRect().min.x;
+    const Rect bar = label->CaretRect(letter);
+    const float width = std::max(words.Size().x, label->CaretRect(SIZE_MAX).max.x - left);
+    float shift = (view - width) * label->style.alignment.x;
+    const float before = std::exchange(scroll, 0.0f);
+    if (width > view) {
+        scroll = std::clamp(before, bar.max.x - left - view, bar.min.x - left);
+        scroll = std::clamp(scroll, 0.0f, width - view);
+        shift = -scroll;
+    }
+    words.SetAnchoredPosition({shift, words.AnchoredPosition().y});
 }
 
 }  // namespace engine

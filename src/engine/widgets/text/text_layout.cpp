@@ -51,9 +51,10 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
         for (size_t i = line.begin; i < line.end; ++i) {
             const Paragraph::Letter& letter = paragraph.letters[i];
             if (!letter.IsBlank()) layout.glyphs.push_back({letter.code, pen, letter.color});
+            layout.carets.push_back(pen);
             pen.x += letter.advance * trial.size;
         }
-        layout.endPen = pen;
+        if (line.end == paragraph.letters.size()) layout.carets.push_back(pen);
         baseline -= style.lineSpacing * trial.size;
     }
     layout.overflows = !layout.glyphs.empty() && !trial.Fits(box);

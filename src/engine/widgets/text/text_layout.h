@@ -32,7 +32,9 @@ struct TextLayout {
     float fontSize = 0;               ///< After shrinking.
     int lineCount = 0;
     glm::vec2 extent{0};
-    glm::vec2 endPen{0};  ///< Where a further glyph would stand.
+    /// Where a caret stands before each letter, and last after them all: on the baseline, from the box's bottom left
+    /// corner. Colour tags are not letters.
+    std::vector<glm::vec2> carets;
     bool overflows = false;
 };
 
