@@ -12,7 +12,7 @@ namespace {
 constexpr Color DEFAULT_INK = Color::FromRgb(0xC8B69D);
 constexpr float SHADOW_ALPHA = 0.7f;
 constexpr float UNBOUNDED = 1e5f;
-const Rect CARET{{0, -0.17f}, {0.07f, 0.93f}};  ///< From the pen, in ems: a line's height.
+const Rect CARET{{-0.035f, -0.17f}, {0.035f, 0.93f}};  ///< About the pen, in ems: a line's height.
 
 /// `rect` is the one that `layout` was made for.
 Rect CaretIn(const Rect& rect, const TextLayout& layout, size_t letter) {

@@ -158,15 +158,17 @@ void InputField::Show() {
 void InputField::ScrollTo(size_t letter) {
     RectTransform& words = label->GetRect();
     const float view = RectTransform::Of(*label->Object().Parent()).Size().x;
+    // Along the label from its left edge. The caret may stand a little outside the words.
     const float left = words.LocalRect().min.x;
+    const float start = std::min(label->CaretRect(0).min.x - left, 0.0f);
+    const float end = std::max(words.Size().x, label->CaretRect(SIZE_MAX).max.x - left);
     const Rect bar = label->CaretRect(letter);
-    const float width = std::max(words.Size().x, label->CaretRect(SIZE_MAX).max.x - left);
-    float shift = (view - width) * label->style.alignment.x;
+    float shift = (view - (end - start)) * label->style.alignment.x - start;
     const float before = std::exchange(scroll, 0.0f);
-    if (width > view) {
-        scroll = std::clamp(before, bar.max.x - left - view, bar.min.x - left);
-        scroll = std::clamp(scroll, 0.0f, width - view);
-        shift = -scroll;
+    if (end - start > view) {
+        scroll = std::clamp(before, bar.max.x - left - start - view, bar.min.x - left - start);
+        scroll = std::clamp(scroll, 0.0f, end - start - view);
+        shift = -scroll - start;
     }
     words.SetAnchoredPosition({shift, words.AnchoredPosition().y});
 }
