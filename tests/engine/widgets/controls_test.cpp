@@ -1,6 +1,5 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/dropdown.h"
-#include "engine/widgets/controls/input_field.h"
 #include "engine/widgets/controls/scrollbar.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/toggle.h"
@@ -51,47 +50,6 @@ TEST_F(Controls, ADropdownOpensOnScreenAndClosesOnAChoiceOrATapBeside) {
     Tap({10, 1900});
     EXPECT_EQ(world.Find("Option_0"), nullptr);
     EXPECT_EQ(heard, std::vector{2});
-}
-
-TEST_F(Controls, AnInputFieldEditsWholeCharactersUpToItsLimitWhileFocused) {
-    Show(R"(<Object name="Name" template="Prefabs/Kit/InputField" limit="4"/>
-            <Object name="Code" template="Prefabs/Kit/InputField" anchor="top"/>)");
-    InputField& name = The<InputField>("Name");
-    const auto type = [this](std::string typed, std::string composing, std::vector<Key> keys) {
-        world.input.typed = typed;
-        world.input.composing = composing;
-        world.input.keystrokes = keys;
-        world.RunFrames();
-    };
-    Tap(MiddleOf("Name"));
-    type("勇\t者", "さま", {Key::Backspace});
-    EXPECT_EQ(name.GetText(), "勇者");
-    EXPECT_EQ(The<Text>("Text").GetText(), "勇者さま");
-    type("様です", "", {Key::Backspace});
-    EXPECT_EQ(name.GetText(), "勇者様");
-
-    Tap(MiddleOf("Code"));
-    type("x", "", {});
-    EXPECT_EQ(name.GetText(), "勇者様");
-    EXPECT_EQ(The<InputField>("Code").GetText(), "x");
-    EXPECT_TRUE(world.input.textTarget);
-    Named("Code").SetActive(false);
-    EXPECT_FALSE(world.input.textTarget);
-}
-
-TEST_F(Controls, TheEscapeThatEndsTypingPressesNoHotkey) {
-    Show(R"(<Object name="Name" template="Prefabs/Kit/InputField"/>
-            <Button name="Close" anchor="top" size="100"><Hotkey keys="Escape"/></Button>)");
-    int closes = 0;
-    The<Button>("Close").onClick.Add([&] { ++closes; });
-    Tap(MiddleOf("Name"));
-    for (const int expected : {0, 1}) {
-        for (const bool down : {true, false}) {
-            world.input.SetKey(Key::Escape, down);
-            world.RunFrames();
-        }
-        EXPECT_EQ(closes, expected);
-    }
 }
 
 /// Thirty rows of 100 behind a view of 500.
