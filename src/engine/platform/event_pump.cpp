@@ -27,6 +27,12 @@ Key KeyOf(SDL_Scancode code) {
     }
 }
 
+/// Ctrl+V, or Command+V, while text is wanted.
+bool IsPaste(const SDL_KeyboardEvent& key) {
+    return key.type == SDL_KEYDOWN && key.keysym.scancode == SDL_SCANCODE_V &&
+           (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0 && SDL_IsTextInputActive() == SDL_TRUE;
+}
+
 /// Turns SDL's events, which measure from the top left, into the engine's.
 struct Translator {
     const Window& window;
@@ -55,6 +61,13 @@ struct Translator {
                 input.touches.push_back({static_cast<int>(finger->id), TouchPhase::Cancel});
     }
 
+    /// The clipboard arrives as typed text, as it does from a phone's keyboard.
+    void Paste() const {
+        char* text = SDL_GetClipboardText();
+        if (text) input.typed += text;
+        SDL_free(text);
+    }
+
     void Translate(const SDL_Event& event) const {
         const bool leftButton = event.button.button == SDL_BUTTON_LEFT;
         switch (event.type) {
@@ -66,7 +79,9 @@ struct Translator {
             case SDL_MOUSEMOTION:
                 return Mouse(event.motion, (event.motion.state & SDL_BUTTON_LMASK) != 0, TouchPhase::Move);
             case SDL_KEYDOWN:
-            case SDL_KEYUP: return input.SetKey(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+            case SDL_KEYUP:
+                if (IsPaste(event.key)) Paste();
+                return input.SetKey(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelTouches();
                 break;
