@@ -12,11 +12,16 @@ namespace {
 constexpr Color DEFAULT_INK = Color::FromRgb(0xC8B69D);
 constexpr float SHADOW_ALPHA = 0.7f;
 constexpr float UNBOUNDED = 1e5f;
-const Rect CARET{{-0.035f, -0.17f}, {0.035f, 0.93f}};  ///< About the pen, in ems: a line's height.
+const Rect CARET{{-0.035f, -0.17f}, {0.035f, 0.93f}};               ///< About the pen, in ems: a line's height.
+constexpr float UNDERLINE_TOP = -0.125f, UNDERLINE_BOTTOM = -0.165f;  ///< From the baseline, in ems.
 
-/// `rect` is the one that `layout` was made for.
+/// Where a caret before `letter` stands on the baseline. `rect` is the one that `layout` was made for.
+Vec2 PenAt(const Rect& rect, const TextLayout& layout, size_t letter) {
+    return rect.min + layout.carets[std::min(letter, layout.carets.size() - 1)];
+}
+
 Rect CaretIn(const Rect& rect, const TextLayout& layout, size_t letter) {
-    const Vec2 pen = rect.min + layout.carets[std::min(letter, layout.carets.size() - 1)];
+    const Vec2 pen = PenAt(rect, layout, letter);
     return {pen + CARET.min * layout.fontSize, pen + CARET.max * layout.fontSize};
 }
 
@@ -82,6 +87,13 @@ void Text::Paint(Painter& painter, const Brush& brush, const Rect& rect) {
     if (shadow != 0) write(shadow, {shade, shade, stroke});
     if (stroke > 0) write(0, {rim, rim, stroke});
     write(0, {color, bottomColor.value_or(color).WithAlpha(color.a), 0, true});
+    if (underline && underline->first < underline->second) {
+        const Vec2 from = PenAt(rect, layout, underline->first), to = PenAt(rect, layout, underline->second);
+        painter.Fill(
+            brush,
+            {from + Vec2(0, UNDERLINE_BOTTOM * layout.fontSize), Vec2(to.x, from.y + UNDERLINE_TOP * layout.fontSize)},
+            color);
+    }
     if (caret) painter.Fill(brush, CaretIn(rect, layout, *caret), color);
 }
 

@@ -40,6 +40,8 @@ public:
     float shadow = 0;
     /// Draws a bar before this letter, or after the last for the count of letters. Colour tags are not letters.
     std::optional<size_t> caret;
+    /// Underlines the letters from the first up to the second, which stand on one line.
+    std::optional<std::pair<size_t, size_t>> underline;
 
     /// Where that bar stands before `letter` (clamped to the end), in the widget's own space.
     Rect CaretRect(size_t letter);

@@ -69,11 +69,13 @@ TEST_F(Field, WhatTheInputMethodComposesShowsAtTheCaretAndKeepsTheKeys) {
     EXPECT_EQ(field.GetText(), "勇者");
     EXPECT_EQ(label.GetText(), "勇さま者");
     EXPECT_EQ(label.caret, std::optional<size_t>(3));
+    EXPECT_EQ(label.underline, (std::pair<size_t, size_t>(1, 3)));
 
     world.input.composing.clear();
     Play("様");
     EXPECT_EQ(field.GetText(), "勇様者");
     EXPECT_EQ(field.Caret(), 2);
+    EXPECT_FALSE(label.underline);
 }
 
 TEST_F(Field, ATapPutsTheCaretAtTheNearestPlaceBetweenLetters) {

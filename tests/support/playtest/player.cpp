@@ -87,6 +87,11 @@ void Player::Type(std::string_view text) {
     session.RunFrame();
 }
 
+void Player::Compose(std::string_view text) {
+    session.GetWorld().input.composing = text;
+    session.RunFrame();
+}
+
 void Player::Press(Key key, float seconds) {
     session.GetWorld().input.SetKey(key, true);
     session.Run(std::max(seconds, Session::FRAME));

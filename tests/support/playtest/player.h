@@ -36,6 +36,8 @@ public:
     void Drag(GameObject& widget, Vec2 travel, float seconds, Vec2 offset = Vec2(0));
 
     void Type(std::string_view text);
+    /// What an input method shows before it commits it; nothing when empty.
+    void Compose(std::string_view text);
     void Press(Key key, float seconds = 0);
 
     /// Pixels to the canvas unit.

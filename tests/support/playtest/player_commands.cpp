@@ -82,6 +82,7 @@ void AddActions(Script::Commands& commands, Session& session, Player& player) {
         player.Tap(name, {words.NextOr(0.0f), words.NextOr(0.0f)});
     };
     commands["type"] = [&](Arguments& words) { player.Type(words.Rest()); };
+    commands["compose"] = [&](Arguments& words) { player.Compose(words.Rest()); };
     commands["restart"] = [&](Arguments&) {
         session.Kill();
         session.GetWorld();

@@ -152,6 +152,7 @@ void InputField::Show() {
     const size_t shownCaret = caret + composing.size();
     const bool isLit = std::fmod(GetWorld().time.realNow - blinkStart, BLINK_PERIOD) < BLINK_SHOWN;
     label->caret = focused && isLit ? std::optional(shownCaret) : std::nullopt;
+    label->underline = composing.empty() ? std::nullopt : std::optional(std::pair(caret, shownCaret));
     ScrollTo(focused ? shownCaret : 0);
 }
 
