@@ -12,7 +12,7 @@ namespace {
 constexpr Color DEFAULT_INK = Color::FromRgb(0xC8B69D);
 constexpr float SHADOW_ALPHA = 0.7f;
 constexpr float UNBOUNDED = 1e5f;
-const Rect CARET{{-0.035f, -0.17f}, {0.035f, 0.93f}};               ///< About the pen, in ems: a line's height.
+const Rect CARET{{-0.035f, -0.17f}, {0.035f, 0.93f}};                 ///< About the pen, in ems: a line's height.
 constexpr float UNDERLINE_TOP = -0.125f, UNDERLINE_BOTTOM = -0.165f;  ///< From the baseline, in ems.
 
 /// Where a caret before `letter` stands on the baseline. `rect` is the one that `layout` was made for.
@@ -23,6 +23,11 @@ Vec2 PenAt(const Rect& rect, const TextLayout& layout, size_t letter) {
 Rect CaretIn(const Rect& rect, const TextLayout& layout, size_t letter) {
     const Vec2 pen = PenAt(rect, layout, letter);
     return {pen + CARET.min * layout.fontSize, pen + CARET.max * layout.fontSize};
+}
+
+Rect UnderlineIn(const Rect& rect, const TextLayout& layout, std::pair<size_t, size_t> letters) {
+    const Vec2 from = PenAt(rect, layout, letters.first), to = PenAt(rect, layout, letters.second);
+    return {{from.x, from.y + UNDERLINE_BOTTOM * layout.fontSize}, {to.x, from.y + UNDERLINE_TOP * layout.fontSize}};
 }
 
 }  // namespace
@@ -87,13 +92,8 @@ void Text::Paint(Painter& painter, const Brush& brush, const Rect& rect) {
     if (shadow != 0) write(shadow, {shade, shade, stroke});
     if (stroke > 0) write(0, {rim, rim, stroke});
     write(0, {color, bottomColor.value_or(color).WithAlpha(color.a), 0, true});
-    if (underline && underline->first < underline->second) {
-        const Vec2 from = PenAt(rect, layout, underline->first), to = PenAt(rect, layout, underline->second);
-        painter.Fill(
-            brush,
-            {from + Vec2(0, UNDERLINE_BOTTOM * layout.fontSize), Vec2(to.x, from.y + UNDERLINE_TOP * layout.fontSize)},
-            color);
-    }
+    if (underline && underline->first < underline->second)
+        painter.Fill(brush, UnderlineIn(rect, layout, *underline), color);
     if (caret) painter.Fill(brush, CaretIn(rect, layout, *caret), color);
 }
 

@@ -158,20 +158,20 @@ void InputField::Show() {
 
 void InputField::ScrollTo(size_t letter) {
     RectTransform& words = label->GetRect();
+    const Rect box = words.LocalRect(), bar = label->CaretRect(letter);
+    // From the left of the first caret, which may stand a little before the words, to the right of the last.
+    const float origin = std::min(label->CaretRect(0).min.x, box.min.x);
+    const float length = std::max(box.max.x, label->CaretRect(SIZE_MAX).max.x) - origin;
     const float view = RectTransform::Of(*label->Object().Parent()).Size().x;
-    // Along the label from its left edge. The caret may stand a little outside the words.
-    const float left = words.LocalRect().min.x;
-    const float start = std::min(label->CaretRect(0).min.x - left, 0.0f);
-    const float end = std::max(words.Size().x, label->CaretRect(SIZE_MAX).max.x - left);
-    const Rect bar = label->CaretRect(letter);
-    float shift = (view - (end - start)) * label->style.alignment.x - start;
-    const float before = std::exchange(scroll, 0.0f);
-    if (end - start > view) {
-        scroll = std::clamp(before, bar.max.x - left - start - view, bar.min.x - left - start);
-        scroll = std::clamp(scroll, 0.0f, end - start - view);
-        shift = -scroll - start;
+    float place = (view - length) * label->style.alignment.x;  // Of the origin, in the view.
+    if (length <= view) {
+        scroll = 0;
+    } else {
+        scroll = std::clamp(scroll, bar.max.x - origin - view, bar.min.x - origin);
+        scroll = std::clamp(scroll, 0.0f, length - view);
+        place = -scroll;
     }
-    words.SetAnchoredPosition({shift, words.AnchoredPosition().y});
+    words.SetAnchoredPosition({place + box.min.x - origin, words.AnchoredPosition().y});
 }
 
 }  // namespace engine
