@@ -98,12 +98,14 @@ void Text::Paint(Painter& painter, const Brush& brush, const Rect& rect) {
 }
 
 Rect Text::CaretRect(size_t letter) {
-    return CaretIn(GetRect().LocalRect(), GetLayout(), letter);
+    const Rect rect = GetRect().LocalRect();
+    return CaretIn(rect, LayOut(boxed, rect.Size()), letter);
 }
 
 size_t Text::NearestCaret(Vec2 point) {
-    const TextLayout& layout = GetLayout();
-    const Vec2 pen = point - GetRect().LocalRect().min - Vec2(0, CARET.Center().y * layout.fontSize);
+    const Rect rect = GetRect().LocalRect();
+    const TextLayout& layout = LayOut(boxed, rect.Size());
+    const Vec2 pen = point - rect.min - Vec2(0, CARET.Center().y * layout.fontSize);
     const auto distance = [pen](Vec2 place) { return glm::distance(place, pen); };
     return static_cast<size_t>(std::ranges::min_element(layout.carets, {}, distance) - layout.carets.begin());
 }
