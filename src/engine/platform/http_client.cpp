@@ -14,20 +14,20 @@ using Clock = std::chrono::steady_clock;
 
 /// The network library, loaded at the first request: a start without one does not wait for it and all it needs.
 struct Curl {
-    decltype(&curl_global_init) global_init;
-    decltype(&curl_global_cleanup) global_cleanup;
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_info_read) multi_info_read;
-    decltype(&curl_multi_cleanup) multi_cleanup;
-    decltype(&curl_slist_append) slist_append;
-    decltype(&curl_slist_free_all) slist_free_all;
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_global_cleanup) globalCleanup;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetOpt;
+    decltype(&curl_easy_getinfo) easyGetInfo;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
 
     /// Null when the library is missing. It stays loaded until the process ends.
     static const Curl* Load() {
@@ -45,20 +45,20 @@ private:
             function = reinterpret_cast<Function>(dlsym(library, name));
             isComplete = isComplete && function;
         };
-        find(curl.global_init, "curl_global_init");
-        find(curl.global_cleanup, "curl_global_cleanup");
-        find(curl.easy_init, "curl_easy_init");
-        find(curl.easy_setopt, "curl_easy_setopt");
-        find(curl.easy_getinfo, "curl_easy_getinfo");
-        find(curl.easy_cleanup, "curl_easy_cleanup");
-        find(curl.multi_init, "curl_multi_init");
-        find(curl.multi_add_handle, "curl_multi_add_handle");
-        find(curl.multi_remove_handle, "curl_multi_remove_handle");
-        find(curl.multi_perform, "curl_multi_perform");
-        find(curl.multi_info_read, "curl_multi_info_read");
-        find(curl.multi_cleanup, "curl_multi_cleanup");
-        find(curl.slist_append, "curl_slist_append");
-        find(curl.slist_free_all, "curl_slist_free_all");
+        find(curl.globalInit, "curl_global_init");
+        find(curl.globalCleanup, "curl_global_cleanup");
+        find(curl.easyInit, "curl_easy_init");
+        find(curl.easySetOpt, "curl_easy_setopt");
+        find(curl.easyGetInfo, "curl_easy_getinfo");
+        find(curl.easyCleanup, "curl_easy_cleanup");
+        find(curl.multiInit, "curl_multi_init");
+        find(curl.multiAddHandle, "curl_multi_add_handle");
+        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        find(curl.multiPerform, "curl_multi_perform");
+        find(curl.multiInfoRead, "curl_multi_info_read");
+        find(curl.multiCleanup, "curl_multi_cleanup");
+        find(curl.slistAppend, "curl_slist_append");
+        find(curl.slistFreeAll, "curl_slist_free_all");
         if (isComplete) return curl;
         dlclose(library);
         return std::nullopt;
@@ -78,7 +78,7 @@ public:
              const HttpOptions& options)
         : curl(curl), multi(multi), options(options) {
         if (!easy) {
-            curl.slist_free_all(headers);
+            curl.slistFreeAll(headers);
             throw std::runtime_error("A request could not be made");
         }
         Set(CURLOPT_URL, url.c_str());
@@ -94,14 +94,14 @@ public:
             Set(CURLOPT_CAINFO, options.caFile.c_str());
             Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         }
-        curl.multi_add_handle(multi, easy);
+        curl.multiAddHandle(multi, easy);
     }
     Transfer(const Transfer&) = delete;
 
     ~Transfer() {
-        curl.multi_remove_handle(multi, easy);
-        curl.easy_cleanup(easy);
-        curl.slist_free_all(headers);
+        curl.multiRemoveHandle(multi, easy);
+        curl.easyCleanup(easy);
+        curl.slistFreeAll(headers);
     }
 
     void Finish(bool succeeded) {
@@ -111,7 +111,7 @@ public:
 
     void GiveUpIfStalled() {
         curl_off_t sent = 0;
-        curl.easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl.easyGetInfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
         const size_t moved = static_cast<size_t>(sent) + received.size();
         if (moved != std::exchange(bytesMoved, moved)) lastProgress = Clock::now();
         if (!response->isDone && Clock::now() - lastProgress > options.patience) Finish(false);
@@ -124,7 +124,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl.easy_setopt(easy, option, value);
+        curl.easySetOpt(easy, option, value);
     }
 
     static size_t Receive(char* data, size_t, size_t size, void* transfer) {
@@ -138,8 +138,8 @@ private:
     CURLM* multi;
     HttpOptions options;
     /// Sends the body at once, without asking the server first.
-    curl_slist* headers = curl.slist_append(nullptr, "Expect:");
-    CURL* easy = curl.easy_init();
+    curl_slist* headers = curl.slistAppend(nullptr, "Expect:");
+    CURL* easy = curl.easyInit();
     std::string received;
     size_t bytesMoved = 0;
     Clock::time_point lastProgress = Clock::now();
@@ -150,22 +150,22 @@ private:
 class HttpClient::Transfers {
 public:
     explicit Transfers(const Curl& curl) : curl(curl) {
-        curl.global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl.multi_init();
+        curl.globalInit(CURL_GLOBAL_DEFAULT);
+        multi = curl.multiInit();
     }
 
     ~Transfers() {
         running.clear();
-        curl.multi_cleanup(multi);
-        curl.global_cleanup();
+        curl.multiCleanup(multi);
+        curl.globalCleanup();
     }
 
     void Advance() {
         int count = 0;
-        curl.multi_perform(multi, &count);
-        while (const CURLMsg* message = curl.multi_info_read(multi, &count)) {
+        curl.multiPerform(multi, &count);
+        while (const CURLMsg* message = curl.multiInfoRead(multi, &count)) {
             Transfer* transfer = nullptr;
-            curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl.easyGetInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->Finish(message->data.result == CURLE_OK);
         }
         for (Transfer& transfer : running) transfer.GiveUpIfStalled();
