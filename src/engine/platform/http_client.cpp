@@ -5,15 +5,64 @@
 #include <utility>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Release {
-    void operator()(char* text) const { curl_free(text); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+/// The network library, loaded at the first request: a start without one does not wait for it and all it needs.
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_global_cleanup) globalCleanup;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetOpt;
+    decltype(&curl_easy_getinfo) easyGetInfo;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+
+    /// Null when the library is missing. It stays loaded until the process ends.
+    static const Curl* Load() {
+        static const std::optional<Curl> loaded = Open();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    static std::optional<Curl> Open() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Curl curl{};
+        bool isComplete = true;
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            isComplete = isComplete && function;
+        };
+        find(curl.globalInit, "curl_global_init");
+        find(curl.globalCleanup, "curl_global_cleanup");
+        find(curl.easyInit, "curl_easy_init");
+        find(curl.easySetOpt, "curl_easy_setopt");
+        find(curl.easyGetInfo, "curl_easy_getinfo");
+        find(curl.easyCleanup, "curl_easy_cleanup");
+        find(curl.multiInit, "curl_multi_init");
+        find(curl.multiAddHandle, "curl_multi_add_handle");
+        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        find(curl.multiPerform, "curl_multi_perform");
+        find(curl.multiInfoRead, "curl_multi_info_read");
+        find(curl.multiCleanup, "curl_multi_cleanup");
+        find(curl.slistAppend, "curl_slist_append");
+        find(curl.slistFreeAll, "curl_slist_free_all");
+        if (isComplete) return curl;
+        dlclose(library);
+        return std::nullopt;
+    }
 };
 
 std::string EncodeForm(const HttpClient::Form& form) {
@@ -25,13 +74,17 @@ std::string EncodeForm(const HttpClient::Form& form) {
 /// One request, which belongs to the multi handle for as long as it lives.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const std::string& url, const HttpClient::Form& form, const HttpOptions& options)
-        : multi(multi), options(options) {
-        if (!easy) throw std::runtime_error("A request could not be made");
+    Transfer(const Curl& curl, CURLM* multi, const std::string& url, const HttpClient::Form& form,
+             const HttpOptions& options)
+        : curl(curl), multi(multi), options(options) {
+        if (!easy) {
+            curl.slistFreeAll(headers);
+            throw std::runtime_error("A request could not be made");
+        }
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "https");
         Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(form).c_str());
-        Set(CURLOPT_HTTPHEADER, headers.get());
+        Set(CURLOPT_HTTPHEADER, headers);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_PRIVATE, this);
@@ -41,13 +94,14 @@ public:
             Set(CURLOPT_CAINFO, options.caFile.c_str());
             Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         }
-        curl_multi_add_handle(multi, easy);
+        curl.multiAddHandle(multi, easy);
     }
     Transfer(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl.multiRemoveHandle(multi, easy);
+        curl.easyCleanup(easy);
+        curl.slistFreeAll(headers);
     }
 
     void Finish(bool succeeded) {
@@ -57,7 +111,7 @@ public:
 
     void GiveUpIfStalled() {
         curl_off_t sent = 0;
-        curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl.easyGetInfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
         const size_t moved = static_cast<size_t>(sent) + received.size();
         if (moved != std::exchange(bytesMoved, moved)) lastProgress = Clock::now();
         if (!response->isDone && Clock::now() - lastProgress > options.patience) Finish(false);
@@ -70,7 +124,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy, option, value);
+        curl.easySetOpt(easy, option, value);
     }
 
     static size_t Receive(char* data, size_t, size_t size, void* transfer) {
@@ -80,11 +134,12 @@ private:
         return size;
     }
 
+    const Curl& curl;
     CURLM* multi;
     HttpOptions options;
     /// Sends the body at once, without asking the server first.
-    std::unique_ptr<curl_slist, Release> headers{curl_slist_append(nullptr, "Expect:")};
-    CURL* easy = curl_easy_init();
+    curl_slist* headers = curl.slistAppend(nullptr, "Expect:");
+    CURL* easy = curl.easyInit();
     std::string received;
     size_t bytesMoved = 0;
     Clock::time_point lastProgress = Clock::now();
@@ -94,29 +149,30 @@ private:
 
 class HttpClient::Transfers {
 public:
-    Transfers() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    explicit Transfers(const Curl& curl) : curl(curl) {
+        curl.globalInit(CURL_GLOBAL_DEFAULT);
+        multi = curl.multiInit();
     }
 
     ~Transfers() {
         running.clear();
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        curl.multiCleanup(multi);
+        curl.globalCleanup();
     }
 
     void Advance() {
         int count = 0;
-        curl_multi_perform(multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        curl.multiPerform(multi, &count);
+        while (const CURLMsg* message = curl.multiInfoRead(multi, &count)) {
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl.easyGetInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->Finish(message->data.result == CURLE_OK);
         }
         for (Transfer& transfer : running) transfer.GiveUpIfStalled();
         running.remove_if([](const Transfer& transfer) { return transfer.IsOver(); });
     }
 
+    const Curl& curl;
     CURLM* multi;
     std::list<Transfer> running;
 };
@@ -125,10 +181,15 @@ HttpClient::HttpClient(HttpOptions options) : options(std::move(options)) {}
 HttpClient::~HttpClient() = default;
 
 std::shared_ptr<const HttpResponse> HttpClient::PostForm(const std::string& url, const Form& form) {
-    if (url.empty()) return std::make_shared<HttpResponse>(HttpResponse{.isDone = true});
+    const auto failed = [] { return std::make_shared<HttpResponse>(HttpResponse{.isDone = true}); };
+    if (url.empty()) return failed();
     // A release without a server never pays for starting the network library.
-    if (!transfers) transfers = std::make_unique<Transfers>();
-    return transfers->running.emplace_back(transfers->multi, url, form, options).response;
+    if (!transfers) {
+        const Curl* curl = Curl::Load();
+        if (!curl) return failed();
+        transfers = std::make_unique<Transfers>(*curl);
+    }
+    return transfers->running.emplace_back(transfers->curl, transfers->multi, url, form, options).response;
 }
 
 void HttpClient::Poll() {
@@ -140,10 +201,22 @@ bool HttpClient::IsBusy() const {
 }
 
 std::string EscapeUri(std::string_view text) {
-    if (text.empty()) return {};
-    const std::unique_ptr<char, Release> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
-    if (!escaped) throw std::length_error("A text is too long to be escaped");
-    return escaped.get();
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        const bool isLetterOrDigit =
+            (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+        if (isLetterOrDigit || letter == '-' || letter == '.' || letter == '_' || letter == '~') {
+            escaped += letter;
+        } else {
+            escaped += '%';
+            escaped += DIGITS[byte >> 4];
+            escaped += DIGITS[byte & 15];
+        }
+    }
+    return escaped;
 }
 
 }  // namespace engine

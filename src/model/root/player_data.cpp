@@ -22,10 +22,13 @@ bool Attempt(const std::function<void()>& work) {
 
 PlayerData::PlayerData(const MasterData& masters, EncryptedPrefs& prefs, ConfigManager& config)
     : config(config), buttonLayout(prefs), tutorial(prefs), slots(masters), masters(masters), prefs(prefs) {
+    // Inside one transaction the store locks its file once, not once for each of the many keys.
+    engine::KeyValueStore::Transaction reading(prefs.Store());
     wallet.LoadFromPrefs(prefs);
     slots.LoadFromPrefs(prefs);
     if (slots.InitProcessPlayerCharacter()) unsaved.insert(SavePoint::Slots);
     tutorial.LoadFromPrefs();
+    reading.Commit();
 }
 
 bool PlayerData::SaveStart() {
