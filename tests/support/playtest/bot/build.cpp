@@ -11,8 +11,9 @@ constexpr char DAGGER_MASTERY[] = "501000", TWIN_FANGS[] = "501010", VIPERS_DANC
 constexpr char SWORD_MASTERY[] = "502000", CROSS_CUT[] = "502010", THREEFOLD_OATH[] = "502020";
 constexpr char GREATSWORD_MASTERY[] = "503000", BACKSWING[] = "503010", TOLLING_BELL[] = "503020";
 constexpr char AXE_MASTERY[] = "504000", HACK_AND_HEW[] = "504010", TIMBERFALL[] = "504020";
-constexpr char SUNSHINE_FORCE[] = "505000", SHINING_BLAST[] = "505010", BERSERK[] = "505020";
-constexpr char FLAME_WAVE[] = "506000", QUAKE_WAVE[] = "506010", SHIELD_BASH[] = "507000";
+constexpr char SUNSHINE_FORCE[] = "505000", SHINING_BLAST[] = "505010";
+constexpr char FLAME_WAVE[] = "506000", QUAKE_WAVE[] = "506010", FROST_WAVE[] = "506020";
+constexpr char SHIELD_BASH[] = "507000";
 constexpr char BOW_MASTERY[] = "508000", HAWKS_BREATH[] = "508010";
 constexpr char FORCE_ARROW[] = "509000", CANNON_ARROW[] = "509010", BURST_ARROW[] = "509020";
 constexpr char STAFF_MASTERY[] = "511000", STILL_MIND[] = "511010";
@@ -51,15 +52,17 @@ const Build BUILDS[] = {
                  {FLAME_WAVE, 10}, {QUAKE_WAVE, 10}, {BACKSWING, 10}, {TOLLING_BELL, 10}, {HEAL, 10}},
      .favouriteSkills = {SHINING_BLAST, SUNSHINE_FORCE, FLAME_WAVE, QUAKE_WAVE, HEAL},
      .spPotions = 15},
-    // The heaviest blows, made heavier by Berserk, with Second Wind and Heal to pay for its bare guard.
+    // The slowest blows and no shield: AGI quickens the swing, and a crescent of frost reaches a boss while it
+    // dodges. Berserk would leave it no guard at all, and a boss then kills it.
     {.name = "axe",
      .weapon = ItemWeaponType::Axe,
      .shield = false,
-     .shares = {{Str, 56}, {Vit, 26}, {Dex, 10}, {Agi, 8}},
+     .shares = {{Str, 46}, {Vit, 24}, {Agi, 20}, {Dex, 10}},
      .lessons = {{AXE_MASTERY, 3}, {HACK_AND_HEW, 1}, {SUNSHINE_FORCE, 6}, {AXE_MASTERY, 10}, {HACK_AND_HEW, 5},
                  {TIMBERFALL, 1}, {SUNSHINE_FORCE, 10}, {SECOND_WIND, 10}, {SHINING_BLAST, 10}, {HEAL, 10},
-                 {BERSERK, 10}, {HACK_AND_HEW, 10}, {TIMBERFALL, 10}, {HARES_BREATH, 10}},
-     .favouriteSkills = {SHINING_BLAST, SUNSHINE_FORCE, BERSERK, HARES_BREATH, HEAL},
+                 {HARES_BREATH, 10}, {FLAME_WAVE, 1}, {QUAKE_WAVE, 1}, {FROST_WAVE, 10}, {HACK_AND_HEW, 10},
+                 {TIMBERFALL, 10}},
+     .favouriteSkills = {SHINING_BLAST, SUNSHINE_FORCE, FROST_WAVE, HARES_BREATH, HEAL},
      .spPotions = 10},
     {.name = "bow",
      .weapon = ItemWeaponType::Bow,
