@@ -52,8 +52,8 @@ const Build BUILDS[] = {
                  {FLAME_WAVE, 10}, {QUAKE_WAVE, 10}, {BACKSWING, 10}, {TOLLING_BELL, 10}, {HEAL, 10}},
      .favouriteSkills = {SHINING_BLAST, SUNSHINE_FORCE, FLAME_WAVE, QUAKE_WAVE, HEAL},
      .spPotions = 15},
-    // The slowest blows and no shield: AGI quickens the swing, and a crescent of frost reaches a boss while it
-    // dodges. Berserk would leave it no guard at all, and a boss then kills it.
+    // The slowest blows and no shield: AGI quickens the swing, and crescents of frost strike a boss from out of its
+    // reach. Berserk would leave the hero no guard at all, and a boss then kills it.
     {.name = "axe",
      .weapon = ItemWeaponType::Axe,
      .shield = false,
