@@ -13,7 +13,7 @@ float WithRarity(const ItemBase& gear, int value) {
 
 std::vector<ItemGenreType> GearGenres(const Build& build) {
     using enum ItemGenreType;
-    if (build.weapon == ItemWeaponType::Bow) return {Weapon, Armor, Helmet, Pants, Boots};
+    if (!build.shield) return {Weapon, Armor, Helmet, Pants, Boots};
     return {Weapon, Armor, Shield, Helmet, Pants, Boots};
 }
 

@@ -7,7 +7,7 @@
 
 namespace playtest {
 
-/// The weapon first, then the protectors by their defence. An archer has no shield.
+/// The weapon first, then the protectors by their defence. A two-handed fighter has no shield.
 std::vector<ItemGenreType> GearGenres(const Build& build);
 
 /// Attack or defence as it is now, with a little for each rare content.

@@ -18,11 +18,13 @@ struct Build {
         int level;
     };
 
-    /// "melee", "bow" or "magic"; any other name throws a Failure.
+    /// "melee", "dagger", "greatsword", "axe", "bow" or "magic"; any other name throws a Failure.
     static const Build& Named(std::string_view name);
 
     std::string name;
     ItemWeaponType weapon;
+    /// A two-handed weapon leaves no hand for one.
+    bool shield = true;
     std::vector<Share> shares;
     /// In the order in which skill points go to them.
     std::vector<Lesson> lessons;
