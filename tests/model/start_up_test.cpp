@@ -60,6 +60,8 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
         {replace("Texts/Languages/en.txt", "CAPTION_YES\tYes\nCAPTION_YES\tAye\n"), "CAPTION_YES"},
         {store("ITM_CNT_1", "1"), "GetItemInstance invalid line count"},
         {store("P_K_CHA_ID_2", "7"), "Unknown character id 7"},
+        {store("P_K_PL_STR_0", "-2147483648"), "Invalid status value -2147483648"},
+        {store("P_K_PL_VIT_1", "10000"), "Invalid status value 10000"},
     };
     for (const auto& [damage, message] : cases) {
         SCOPED_TRACE(message);
