@@ -62,6 +62,12 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
         {store("P_K_CHA_ID_2", "7"), "Unknown character id 7"},
         {store("P_K_PL_STR_0", "-2147483648"), "Invalid status value -2147483648"},
         {store("P_K_PL_VIT_1", "10000"), "Invalid status value 10000"},
+        {store("P_K_ST_BUF_I_MA_CNT_2", "1001"), "Invalid buff count 1001"},
+        {[](World& world) {
+             world.Get<EncryptedPrefs>().SaveString("P_K_ST_BUF_I_MA_CNT_0", "1");
+             world.Get<EncryptedPrefs>().SaveString("P_K_ST_BUF_LIST_CNT_0_0", "101");
+         },
+         "Invalid change count 101"},
     };
     for (const auto& [damage, message] : cases) {
         SCOPED_TRACE(message);
