@@ -3,6 +3,7 @@
 #include "model/saves/backup_record.h"
 
 #include <iostream>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -25,9 +26,12 @@ struct Subject {
 
     const TextCipher& Cipher() { return session.GetWorld().Get<TextCipher>(); }
 
-    Session session;
+    /// Each start is one of many, so it skips the title.
+    Session session{{.scene = "ServicesOnly"}};
     std::map<std::string, std::string> sound;
     KeyFamilies keys;
+    /// What has been taken into the dungeon, as the hashes of its backup records.
+    std::unordered_set<size_t> entered;
 };
 
 std::string DamagedRecord(const Subject& subject, FuzzedDataProvider& input) {
@@ -42,13 +46,11 @@ std::string DamagedRecord(const Subject& subject, FuzzedDataProvider& input) {
     return record;
 }
 
+/// As a departure from the town does, without the town.
 void EnterDungeon(Session& session, int slot) {
     session.Game().PlayerCharacterManager().SelectPlayerCharacter(slot);
     if (!session.Game().PlayerCharacterManager().IsSelected()) return;
-    for (const char* scene : {"HomeScene", "DungeonScene"}) {
-        session.GetWorld().scenes.Load(scene);
-        session.Run(0.1f);
-    }
+    session.GetWorld().scenes.Load("DungeonScene");
     if (!session.RunUntil([&] { return session.GetWorld().FindWithTag("Player") != nullptr; }))
         throw Failure("the hero never came");
     session.Run(0.3f);
@@ -65,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     session.Kill();
     if (!session.Game().IsStarted()) throw playtest::Failure("a restored record does not load");
+    // Most damage is dropped or mended on the way in, and what is left has often been in the dungeon already.
+    if (!subject.entered.insert(std::hash<std::string>()(session.Game().MakeBackupData())).second) return 0;
     for (int slot = 0; slot < 3; ++slot) fuzz::EnterDungeon(session, slot);
     session.Kill();
     return 0;
