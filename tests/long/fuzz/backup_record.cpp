@@ -30,8 +30,8 @@ struct Subject {
     Session session{{.scene = "ServicesOnly"}};
     std::map<std::string, std::string> sound;
     KeyFamilies keys;
-    /// What has been taken into the dungeon, as the hashes of its backup records.
-    std::unordered_set<size_t> entered;
+    /// The records tried so far, and what has been taken into the dungeon, as hashes of backup records.
+    std::unordered_set<size_t> tried, entered;
 };
 
 std::string DamagedRecord(const Subject& subject, FuzzedDataProvider& input) {
@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Subject subject;
     FuzzedDataProvider input(data, size);
     playtest::Session& session = subject.session;
-    if (!session.Game().RestoreFromBackupData(subject.Cipher().Encode(DamagedRecord(subject, input)), "")) return 0;
+    const std::string record = subject.Cipher().Encode(DamagedRecord(subject, input));
+    if (!subject.tried.insert(std::hash<std::string>()(record)).second) return 0;
+    if (!session.Game().RestoreFromBackupData(record, "")) return 0;
 
     session.Kill();
     if (!session.Game().IsStarted()) throw playtest::Failure("a restored record does not load");
