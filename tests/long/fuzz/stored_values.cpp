@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include <fmt/ranges.h>
+
 #include "long/fuzz/save_edits.h"
 #include "support/heroes.h"
 #include "support/started_game.h"
@@ -53,8 +55,8 @@ struct Subject : SaveWriter {
 
     support::StartedGame game;
     KeyFamilies keys;
-    /// What has been saved and loaded again, as the hashes of its saved forms.
-    std::unordered_set<size_t> resaved;
+    /// The damage tried so far, and what has been saved and loaded again, as hashes.
+    std::unordered_set<size_t> tried, resaved;
 };
 
 }  // namespace
@@ -62,12 +64,16 @@ struct Subject : SaveWriter {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Subject subject;
-    auto& prefs = subject.game.Get<zorvi::EncryptedPrefs>();
-    const zorvi::SaveScope neverCommitted(prefs);
+    std::map<std::string, std::string> damage;
     for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0;) {
         const std::string& key = subject.keys.Take(input);
-        prefs.SaveString(key, fuzz::TakeValue(input));
+        damage[key] = fuzz::TakeValue(input);
     }
+    if (!subject.tried.insert(std::hash<std::string>()(fmt::format("{}", damage))).second) return 0;
+
+    auto& prefs = subject.game.Get<zorvi::EncryptedPrefs>();
+    const zorvi::SaveScope neverCommitted(prefs);
+    for (const auto& [key, value] : damage) prefs.SaveString(key, value);
 
     std::optional<zorvi::PlayerData> loaded;
     try {
