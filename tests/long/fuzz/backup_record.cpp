@@ -3,7 +3,6 @@
 #include "model/saves/backup_record.h"
 
 #include <iostream>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -30,8 +29,8 @@ struct Subject {
     Session session{{.scene = "ServicesOnly"}};
     std::map<std::string, std::string> sound;
     KeyFamilies keys;
-    /// The records tried so far, and what has been taken into the dungeon, as hashes of backup records.
-    std::unordered_set<size_t> tried, entered;
+    /// The records tried, and what has been taken into the dungeon, as backup records.
+    Seen tried, entered;
 };
 
 std::string DamagedRecord(const Subject& subject, FuzzedDataProvider& input) {
@@ -64,13 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     playtest::Session& session = subject.session;
     const std::string record = subject.Cipher().Encode(DamagedRecord(subject, input));
-    if (!subject.tried.insert(std::hash<std::string>()(record)).second) return 0;
+    if (!subject.tried.First(record)) return 0;
     if (!session.Game().RestoreFromBackupData(record, "")) return 0;
 
     session.Kill();
     if (!session.Game().IsStarted()) throw playtest::Failure("a restored record does not load");
     // Most damage is dropped or mended on the way in, and what is left has often been in the dungeon already.
-    if (!subject.entered.insert(std::hash<std::string>()(session.Game().MakeBackupData())).second) return 0;
+    if (!subject.entered.First(session.Game().MakeBackupData())) return 0;
     for (int slot = 0; slot < 3; ++slot) fuzz::EnterDungeon(session, slot);
     session.Kill();
     return 0;

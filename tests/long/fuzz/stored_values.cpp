@@ -1,7 +1,5 @@
 // A store with damaged values loads or is refused with an exception, and what loads can be saved and loaded again.
 
-#include <unordered_set>
-
 #include <fmt/ranges.h>
 
 #include "long/fuzz/save_edits.h"
@@ -55,8 +53,8 @@ struct Subject : SaveWriter {
 
     support::StartedGame game;
     KeyFamilies keys;
-    /// The damage tried so far, and what has been saved and loaded again, as hashes.
-    std::unordered_set<size_t> tried, resaved;
+    /// The damage tried, and what has been saved and loaded again.
+    Seen tried, resaved;
 };
 
 }  // namespace
@@ -69,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string& key = subject.keys.Take(input);
         damage[key] = fuzz::TakeValue(input);
     }
-    if (!subject.tried.insert(std::hash<std::string>()(fmt::format("{}", damage))).second) return 0;
+    if (!subject.tried.First(fmt::format("{}", damage))) return 0;
 
     auto& prefs = subject.game.Get<zorvi::EncryptedPrefs>();
     const zorvi::SaveScope neverCommitted(prefs);
@@ -82,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     // Most damage is dropped or mended on the way in, and what is left has often been saved before.
-    if (!subject.resaved.insert(std::hash<std::string>()(fuzz::SavedForm(*loaded).text)).second) return 0;
+    if (!subject.resaved.First(fuzz::SavedForm(*loaded).text)) return 0;
     loaded->Save(zorvi::SavePoint::Slots);
     subject.Load();
     return 0;

@@ -1,7 +1,5 @@
 // A master table with a damaged line loads or is refused with an exception.
 
-#include <unordered_set>
-
 #include "long/fuzz/save_edits.h"
 #include "support/started_game.h"
 
@@ -19,8 +17,8 @@ struct Subject {
 
     support::StartedGame game;
     std::map<std::string, std::string, std::less<>> sound;
-    /// The damage tried so far, as hashes of the damaged tables.
-    std::unordered_set<size_t> tried;
+    /// The damaged tables tried.
+    Seen tried;
 };
 
 void DamageCell(std::string& table, FuzzedDataProvider& input) {
@@ -42,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::erase_if(damaged, [&](const auto& table) { return table.second == subject.sound.find(table.first)->second; });
     std::string all;
     for (const auto& [path, text] : damaged) all += fmt::format("{}\n{}\n", path, text);
-    if (!subject.tried.insert(std::hash<std::string>()(all)).second) return 0;
+    if (!subject.tried.First(all)) return 0;
 
     try {
         const MasterTables tables([&](std::string_view path) {
