@@ -60,12 +60,14 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
         {replace("Texts/Languages/en.txt", "CAPTION_YES\tYes\nCAPTION_YES\tAye\n"), "CAPTION_YES"},
         {store("ITM_CNT_1", "1"), "GetItemInstance invalid line count"},
         {store("P_K_CHA_ID_2", "7"), "Unknown character id 7"},
-        {store("P_K_ST_BUF_I_MA_CNT_1", "2000000000"), "Invalid buff count 2000000000"},
-        {[&](World& world) {
-             store("P_K_ST_BUF_I_MA_CNT_0", "1")(world);
-             store("P_K_ST_BUF_LIST_CNT_0_0", "2000000000")(world);
+        {store("P_K_PL_STR_0", "-2147483648"), "Invalid status value -2147483648"},
+        {store("P_K_PL_VIT_1", "10000"), "Invalid status value 10000"},
+        {store("P_K_ST_BUF_I_MA_CNT_2", "1001"), "Invalid buff count 1001"},
+        {[](World& world) {
+             world.Get<EncryptedPrefs>().SaveString("P_K_ST_BUF_I_MA_CNT_0", "1");
+             world.Get<EncryptedPrefs>().SaveString("P_K_ST_BUF_LIST_CNT_0_0", "101");
          },
-         "Invalid change count 2000000000"},
+         "Invalid change count 101"},
     };
     for (const auto& [damage, message] : cases) {
         SCOPED_TRACE(message);

@@ -47,10 +47,6 @@ public:
     }
     int NotNegative(int value, std::string_view what) const { return Plausible(value, 0, INT32_MAX, what); }
 
-    /// Returns the length of a saved list whose members may be absent; throws, from either source, above `most`,
-    /// so that a damaged length cannot keep the start busy for hours.
-    static int Count(int value, int most, std::string_view what) { return InRange(value, 0, most, what); }
-
     /// Returns `value`; throws when it lies outside min..max. For values that the game cannot run on at all.
     template <class T>
     static T InRange(T value, T min, T max, std::string_view what) {

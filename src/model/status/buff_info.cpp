@@ -20,8 +20,8 @@ constexpr char PREFS_KEY_SOURCE_ID[] = "P_K_ST_BUF_SRC_ID";
 
 /// Far beyond any amount or duration that the game hands out.
 constexpr int LARGEST_RESTORED_VALUE = 1'000'000;
-/// Far more than the status values that one buff changes.
-constexpr int MOST_CHANGES = 100;
+/// Far more than any skill or item changes at once.
+constexpr int MOST_STORED_CHANGES = 100;
 
 void WriteChange(SaveWriter& out, const StatusChangeInfo& change, const std::string& place) {
     out.Write(GetPrefsKey(PREFS_KEY_CHANGE_STATUS_TYPE, place), static_cast<int>(change.TargetStatusType));
@@ -115,7 +115,7 @@ void BuffInfo::Write(SaveWriter& out, int slot, int index) const {
 BuffInfo BuffInfo::Read(const SaveReader& in, int slot, int index) {
     const auto key = [&](const char* base) { return GetPrefsKey(base, slot, index); };
     BuffInfo buff;
-    const int count = in.Count(in.Required(key(PREFS_KEY_CHANGE_COUNT), 0), MOST_CHANGES, "change count");
+    const int count = in.InRange(in.Required(key(PREFS_KEY_CHANGE_COUNT), 0), 0, MOST_STORED_CHANGES, "change count");
     for (int change = 0; change < count; ++change)
         buff.Items.push_back(ReadChange(in, PlaceOfChange(slot, index, change)));
     buff.BuffTimeType = in.Member(in.Required(key(PREFS_KEY_TIME_TYPE), 0), BuffTimeType::Infinity, "buff time type");

@@ -7,9 +7,9 @@ namespace zorvi {
 namespace {
 
 constexpr char PREFS_KEY_BUFF_COUNT[] = "P_K_ST_BUF_I_MA_CNT";
-/// Far more than the sources of buffs that one character can have at once.
-constexpr int MOST_BUFFS = 1000;
 constexpr char MOVE_SPEED_SOURCE_ID[] = "SkillQuickBreath";
+/// Far more than there are sources of buffs, of which a character holds each at most once.
+constexpr int MOST_STORED_BUFFS = 1000;
 
 }  // namespace
 
@@ -78,8 +78,8 @@ void BuffInfoManager::Write(SaveWriter& out, int slot) const {
 
 void BuffInfoManager::Read(const SaveReader& in, int slot) {
     RemoveAllBuff();
-    const int count =
-        in.Count(in.Required(ZorviUtil::GetPrefsKey(PREFS_KEY_BUFF_COUNT, slot), 0), MOST_BUFFS, "buff count");
+    const int count = in.InRange(in.Required(ZorviUtil::GetPrefsKey(PREFS_KEY_BUFF_COUNT, slot), 0), 0,
+                                 MOST_STORED_BUFFS, "buff count");
     for (int index = 0; index < count; ++index)
         if (BuffInfo buff = BuffInfo::Read(in, slot, index); !buff.SourceID.empty()) UseBuff(std::move(buff));
 }

@@ -25,9 +25,12 @@ struct Subject {
 
     const TextCipher& Cipher() { return session.GetWorld().Get<TextCipher>(); }
 
-    Session session;
+    /// Each start is one of many, so it skips the title.
+    Session session{{.scene = "ServicesOnly"}};
     std::map<std::string, std::string> sound;
     KeyFamilies keys;
+    /// The records tried, and what has been taken into the dungeon, as backup records.
+    Seen tried, entered;
 };
 
 std::string DamagedRecord(const Subject& subject, FuzzedDataProvider& input) {
@@ -42,13 +45,11 @@ std::string DamagedRecord(const Subject& subject, FuzzedDataProvider& input) {
     return record;
 }
 
+/// As a departure from the town does, without the town.
 void EnterDungeon(Session& session, int slot) {
     session.Game().PlayerCharacterManager().SelectPlayerCharacter(slot);
     if (!session.Game().PlayerCharacterManager().IsSelected()) return;
-    for (const char* scene : {"HomeScene", "DungeonScene"}) {
-        session.GetWorld().scenes.Load(scene);
-        session.Run(0.1f);
-    }
+    session.GetWorld().scenes.Load("DungeonScene");
     if (!session.RunUntil([&] { return session.GetWorld().FindWithTag("Player") != nullptr; }))
         throw Failure("the hero never came");
     session.Run(0.3f);
@@ -61,10 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Subject subject;
     FuzzedDataProvider input(data, size);
     playtest::Session& session = subject.session;
-    if (!session.Game().RestoreFromBackupData(subject.Cipher().Encode(DamagedRecord(subject, input)), "")) return 0;
+    const std::string record = subject.Cipher().Encode(DamagedRecord(subject, input));
+    if (!subject.tried.First(record)) return 0;
+    if (!session.Game().RestoreFromBackupData(record, "")) return 0;
 
     session.Kill();
     if (!session.Game().IsStarted()) throw playtest::Failure("a restored record does not load");
+    // Most damage is dropped or mended on the way in, and what is left has often been in the dungeon already.
+    if (!subject.entered.First(session.Game().MakeBackupData())) return 0;
     for (int slot = 0; slot < 3; ++slot) fuzz::EnterDungeon(session, slot);
     session.Kill();
     return 0;

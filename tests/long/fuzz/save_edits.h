@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -64,6 +66,17 @@ public:
 
 private:
     std::map<std::string, std::vector<std::string>> families;
+};
+
+/// Forms of damage, or of what it left, as hashes. The fuzzer's changes often come to one met before, and each needs
+/// trying only once.
+class Seen {
+public:
+    /// True the first time.
+    bool First(std::string_view form) { return hashes.insert(std::hash<std::string_view>()(form)).second; }
+
+private:
+    std::unordered_set<size_t> hashes;
 };
 
 }  // namespace fuzz

@@ -1,5 +1,7 @@
 // A store with damaged values loads or is refused with an exception, and what loads can be saved and loaded again.
 
+#include <fmt/ranges.h>
+
 #include "long/fuzz/save_edits.h"
 #include "support/heroes.h"
 #include "support/started_game.h"
@@ -8,6 +10,30 @@ namespace fuzz {
 namespace {
 
 using namespace zorvi;
+
+/// The wallet and the slots, as they would be saved, in one line.
+class SavedForm : public SaveWriter {
+public:
+    explicit SavedForm(const PlayerData& data) {
+        data.wallet.Write(*this);
+        data.slots.Write(*this);
+    }
+
+    void Write(const std::string& key, const SaveValue& value) override {
+        text += key;
+        std::visit([&](const auto& plain) { text += fmt::format("\t{}\n", Plain(plain)); }, value);
+    }
+    bool IsBackup() const override { return false; }
+
+    std::string text;
+
+private:
+    template <class T>
+    static const T& Plain(const T& value) {
+        return value;
+    }
+    static int64_t Plain(const DateTime& value) { return value.ToBinary({}); }
+};
 
 struct Subject : SaveWriter {
     Subject() {
@@ -27,6 +53,8 @@ struct Subject : SaveWriter {
 
     support::StartedGame game;
     KeyFamilies keys;
+    /// The damage tried, and what has been saved and loaded again.
+    Seen tried, resaved;
 };
 
 }  // namespace
@@ -34,12 +62,16 @@ struct Subject : SaveWriter {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Subject subject;
-    auto& prefs = subject.game.Get<zorvi::EncryptedPrefs>();
-    const zorvi::SaveScope neverCommitted(prefs);
+    std::map<std::string, std::string> damage;
     for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0;) {
         const std::string& key = subject.keys.Take(input);
-        prefs.SaveString(key, fuzz::TakeValue(input));
+        damage[key] = fuzz::TakeValue(input);
     }
+    if (!subject.tried.First(fmt::format("{}", damage))) return 0;
+
+    auto& prefs = subject.game.Get<zorvi::EncryptedPrefs>();
+    const zorvi::SaveScope neverCommitted(prefs);
+    for (const auto& [key, value] : damage) prefs.SaveString(key, value);
 
     std::optional<zorvi::PlayerData> loaded;
     try {
@@ -47,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0;
     }
+    // Most damage is dropped or mended on the way in, and what is left has often been saved before.
+    if (!subject.resaved.First(fuzz::SavedForm(*loaded).text)) return 0;
     loaded->Save(zorvi::SavePoint::Slots);
     subject.Load();
     return 0;

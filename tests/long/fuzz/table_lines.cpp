@@ -17,6 +17,8 @@ struct Subject {
 
     support::StartedGame game;
     std::map<std::string, std::string, std::less<>> sound;
+    /// The damaged tables tried.
+    Seen tried;
 };
 
 void DamageCell(std::string& table, FuzzedDataProvider& input) {
@@ -30,12 +32,21 @@ void DamageCell(std::string& table, FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zorvi;
     static fuzz::Subject subject;
-    auto texts = subject.sound;
-    for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0;)
-        fuzz::DamageCell(fuzz::TakeOneOf(input, texts).second, input);
+    std::map<std::string_view, std::string> damaged;
+    for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0;) {
+        const auto& [path, text] = fuzz::TakeOneOf(input, subject.sound);
+        fuzz::DamageCell(damaged.try_emplace(path, text).first->second, input);
+    }
+    std::erase_if(damaged, [&](const auto& table) { return table.second == subject.sound.find(table.first)->second; });
+    std::string all;
+    for (const auto& [path, text] : damaged) all += fmt::format("{}\n{}\n", path, text);
+    if (!subject.tried.First(all)) return 0;
 
     try {
-        const MasterTables tables([&](std::string_view path) { return texts.at(std::string(path)); });
+        const MasterTables tables([&](std::string_view path) {
+            const auto found = damaged.find(path);
+            return found != damaged.end() ? found->second : subject.sound.at(std::string(path));
+        });
         const MasterData masters(subject.game.Get<ModelContext>(), tables, [](const std::string&) { return true; });
         PlayerCharacterManager(masters).InitProcessPlayerCharacter();
     } catch (const std::exception&) {
