@@ -38,6 +38,19 @@ TEST_F(Title, SkippingTwiceEndsTheStoryOnceAndShowsNoFurtherPage) {
     EXPECT_EQ(Alpha("ImagePageArray_3"), 0);
 }
 
+TEST_F(Title, ATapBringsTheNextPageWhichKeepsItsWholeTimeAndATapOnTheLastEndsTheStory) {
+    ShowStory();
+    Play({"wait 2", "tap ButtonNextPage", "wait 1.1"});
+    EXPECT_EQ(Alpha("ImagePageArray_1"), 1);
+    Play({"wait 9.7"});
+    EXPECT_EQ(Alpha("ImagePageArray_2"), 0) << "the page after a tap was cut short";
+    Play({"tap ButtonNextPage", "tap ButtonNextPage", "tap ButtonNextPage", "wait 1.1"});
+    EXPECT_EQ(Alpha("ImagePageArray_4"), 1);
+    EXPECT_EQ(Alpha("ImagePageFinish"), 0);
+    Play({"tap ButtonNextPage", "tap ButtonNextPage", "wait 2.5"});
+    EXPECT_EQ(endings, 1);
+}
+
 TEST_F(Title, ASecondLoginDoesNotCutTheOpeningShortAndTheChoicesAreSaved) {
     Play({"until TextTapToStart", "tap TextTapToStart", "tap ButtonSelectCharacter_1", "tap ButtonGenderWoman",
           "tap ButtonHairColor_7", "tap ButtonSkinColor_3", "tap ButtonHairStyle_37", "tap InputFieldNewCharacterName",
