@@ -40,14 +40,17 @@ TEST_F(Title, SkippingTwiceEndsTheStoryOnceAndShowsNoFurtherPage) {
 
 TEST_F(Title, ATapBringsTheNextPageWhichKeepsItsWholeTimeAndATapOnTheLastEndsTheStory) {
     ShowStory();
-    Play({"wait 2", "tap ButtonNextPage", "wait 1.1"});
+    Play({"tap ButtonNextPage", "wait 0.5"});
+    EXPECT_EQ(Alpha("ImagePageArray_1"), 0) << "a tap during the first page's fade turned it";
+    Play({"wait 1", "tap ButtonNextPage", "tap ButtonNextPage", "wait 1.1"});
     EXPECT_EQ(Alpha("ImagePageArray_1"), 1);
-    Play({"wait 9.7"});
+    EXPECT_EQ(Alpha("ImagePageArray_2"), 0) << "a double tap turned two pages";
+    Play({"wait 9.5"});
     EXPECT_EQ(Alpha("ImagePageArray_2"), 0) << "the page after a tap was cut short";
-    Play({"tap ButtonNextPage", "tap ButtonNextPage", "tap ButtonNextPage", "wait 1.1"});
+    for (int page = 2; page < 5; ++page) Play({"tap ButtonNextPage", "wait 1.1"});
     EXPECT_EQ(Alpha("ImagePageArray_4"), 1);
     EXPECT_EQ(Alpha("ImagePageFinish"), 0);
-    Play({"tap ButtonNextPage", "tap ButtonNextPage", "wait 2.5"});
+    Play({"tap ButtonNextPage", "wait 2.5"});
     EXPECT_EQ(endings, 1);
 }
 

@@ -42,14 +42,18 @@ void StoryDialogManager::OnOpen() {
 Task StoryDialogManager::PlayPages() {
     while (nextPage < imagePageArray.size()) {
         FadeIn(*imagePageArray[nextPage++]);
-        co_await Seconds(PAGE_SEC);
+        isFadingIn = true;
+        co_await Seconds(FADE_SEC);
+        isFadingIn = false;
+        co_await Seconds(PAGE_SEC - FADE_SEC);
     }
     FinishProcess();
 }
 
-// The page after a tap keeps the whole time, and a tap on the last page closes the story.
+// The page after a tap keeps the whole time, and a tap on the last page closes the story. A tap while a page fades in
+// is the rest of a double tap, or of the tap that opened the story, and turns nothing.
 void StoryDialogManager::ShowNextPage() {
-    if (isFinishing) return;
+    if (isFinishing || isFadingIn) return;
     pageSequence.Stop();
     pageSequence = StartTask(PlayPages());
 }

@@ -32,6 +32,7 @@ private:
     size_t nextPage = 0;
     TaskHandle pageSequence;
     bool isFinishing = false;
+    bool isFadingIn = false;
     Action finishProcessAfterAction;
 };
 
