@@ -47,6 +47,7 @@ private:
     void CallBackItemUse(const ItemBase& item) { itemShortcuts->CallBackItemUse(item); }
     void CloseStatusDialog() { RefreshBadge(); }
     void CloseSkillTreeDialog();
+    bool IsMenuOpen() const;
 
     Ref<Canvas> canvasDialog;
     Ref<RectTransform> imageBG;

@@ -26,8 +26,11 @@ void OptionDialogManager::ShowDialog(Action actionRefresh) {
     Open();
 }
 
+// The server gives the ID; until it has, there is nothing to name.
 void OptionDialogManager::OnOpen() {
-    textUserID->SetText(Texts().Get(KEY::CAPTION_USER_ID) + ":  " + Game().ConfigManager().UserID);
+    const std::string& userID = Game().ConfigManager().UserID;
+    textUserID->SetText(Texts().Get(KEY::CAPTION_USER_ID) + ":  " + userID);
+    textUserID->Object().SetActive(!userID.empty());
 }
 
 void OptionDialogManager::OnClickButtonEditCharacterName() {
