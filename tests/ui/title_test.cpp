@@ -38,22 +38,6 @@ TEST_F(Title, SkippingTwiceEndsTheStoryOnceAndShowsNoFurtherPage) {
     EXPECT_EQ(Alpha("ImagePageArray_3"), 0);
 }
 
-TEST_F(Title, ATapBringsTheNextPageWhichKeepsItsWholeTimeAndATapOnTheLastEndsTheStory) {
-    ShowStory();
-    Play({"tap ButtonNextPage", "wait 0.5"});
-    EXPECT_EQ(Alpha("ImagePageArray_1"), 0) << "a tap during the first page's fade turned it";
-    Play({"wait 1", "tap ButtonNextPage", "tap ButtonNextPage", "wait 1.1"});
-    EXPECT_EQ(Alpha("ImagePageArray_1"), 1);
-    EXPECT_EQ(Alpha("ImagePageArray_2"), 0) << "a double tap turned two pages";
-    Play({"wait 9.5"});
-    EXPECT_EQ(Alpha("ImagePageArray_2"), 0) << "the page after a tap was cut short";
-    for (int page = 2; page < 5; ++page) Play({"tap ButtonNextPage", "wait 1.1"});
-    EXPECT_EQ(Alpha("ImagePageArray_4"), 1);
-    EXPECT_EQ(Alpha("ImagePageFinish"), 0);
-    Play({"tap ButtonNextPage", "wait 2.5"});
-    EXPECT_EQ(endings, 1);
-}
-
 TEST_F(Title, ASecondLoginDoesNotCutTheOpeningShortAndTheChoicesAreSaved) {
     Play({"until TextTapToStart", "tap TextTapToStart", "tap ButtonSelectCharacter_1", "tap ButtonGenderWoman",
           "tap ButtonHairColor_7", "tap ButtonSkinColor_3", "tap ButtonHairStyle_37", "tap InputFieldNewCharacterName",

@@ -13,11 +13,10 @@ constexpr float LAST_SCALE = 1.11f;
 
 void StoryDialogManager::Describe(Fields& fields) {
     DialogManager::Describe(fields);
-    BIND(fields, imagePageArray, imagePageFinish, buttonNextPage, buttonSkip);
+    BIND(fields, imagePageArray, imagePageFinish, buttonSkip);
 }
 
 void StoryDialogManager::AttachEvent() {
-    buttonNextPage->onClick.Add([this] { ShowNextPage(); });
     buttonSkip->onClick.Add([this] {
         pageSequence.Stop();
         FinishProcess();
@@ -27,8 +26,6 @@ void StoryDialogManager::AttachEvent() {
 void StoryDialogManager::ShowDialog(Action actionFinish) {
     finishProcessAfterAction = std::move(actionFinish);
     Open();
-    AudioManager::Instance(*this)->PlayBGM(BGMType::Opening);
-    nextPage = 0;
     pageSequence.Stop();
     pageSequence = StartTask(PlayPages());
 }
@@ -40,22 +37,12 @@ void StoryDialogManager::OnOpen() {
 }
 
 Task StoryDialogManager::PlayPages() {
-    while (nextPage < imagePageArray.size()) {
-        FadeIn(*imagePageArray[nextPage++]);
-        isFadingIn = true;
-        co_await Seconds(FADE_SEC);
-        isFadingIn = false;
-        co_await Seconds(PAGE_SEC - FADE_SEC);
+    AudioManager::Instance(*this)->PlayBGM(BGMType::Opening);
+    for (const Ref<CanvasGroup>& page : imagePageArray) {
+        FadeIn(*page);
+        co_await Seconds(PAGE_SEC);
     }
     FinishProcess();
-}
-
-// The page after a tap keeps the whole time, and a tap on the last page closes the story. A tap while a page fades in
-// is the rest of a double tap, or of the tap that opened the story, and turns nothing.
-void StoryDialogManager::ShowNextPage() {
-    if (isFinishing || isFadingIn) return;
-    pageSequence.Stop();
-    pageSequence = StartTask(PlayPages());
 }
 
 void StoryDialogManager::FadeIn(CanvasGroup& page) {

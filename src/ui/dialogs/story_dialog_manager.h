@@ -5,7 +5,7 @@
 
 namespace zorvi {
 
-/// The opening story: pictures that fade in one over the other, then a closing page. A tap brings the next at once.
+/// The opening story: pictures that fade in one over the other, then a closing page.
 class StoryDialogManager : public DialogManager {
 public:
     static constexpr float FADE_SEC = 1;
@@ -22,17 +22,14 @@ private:
     void AttachEvent() override;
     void OnOpen() override;
     Task PlayPages();
-    void ShowNextPage();
     void FadeIn(CanvasGroup& page);
     void FinishProcess();
 
     std::vector<Ref<CanvasGroup>> imagePageArray;
     Ref<CanvasGroup> imagePageFinish;
-    Ref<Button> buttonNextPage, buttonSkip;
-    size_t nextPage = 0;
+    Ref<Button> buttonSkip;
     TaskHandle pageSequence;
     bool isFinishing = false;
-    bool isFadingIn = false;
     Action finishProcessAfterAction;
 };
 

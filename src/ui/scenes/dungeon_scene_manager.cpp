@@ -83,7 +83,6 @@ Task DungeonSceneManager::ShowTutorial() {
     float wait = TUTORIAL_DELAY_SEC;
     for (const KEY message : TUTORIAL) {
         co_await Seconds(wait);
-        co_await Until([this] { return !IsMenuOpen(); });  // A hint would lie over the menu.
         popupManager->Popup(Texts().Get(message), PopupType::MessageCenter, TutorialManager::MessageDisplaySec);
         wait = TutorialManager::MessageDisplaySec + TUTORIAL_GAP_SEC;
     }

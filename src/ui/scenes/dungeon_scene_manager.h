@@ -47,7 +47,6 @@ private:
     void CallBackItemUse(const ItemBase& item) { itemShortcuts->CallBackItemUse(item); }
     void CloseStatusDialog() { RefreshBadge(); }
     void CloseSkillTreeDialog();
-    bool IsMenuOpen() const;
 
     Ref<Canvas> canvasDialog;
     Ref<RectTransform> imageBG;

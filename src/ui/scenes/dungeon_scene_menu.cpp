@@ -64,13 +64,6 @@ void DungeonSceneManager::CloseCharacterDialog() {
     skillShortcuts->InitButtonSkillShortcut();
 }
 
-bool DungeonSceneManager::IsMenuOpen() const {
-    const DialogManager* menus[] = {characterDialogManager.Get(), itemListDialogManager.Get(),
-                                    statusDialogManager.Get(),    skillTreeDialogManager.Get(),
-                                    pauseDialogManager.Get(),     helpDialogManager.Get()};
-    return std::ranges::any_of(menus, [](const DialogManager* menu) { return menu->IsOpen(); });
-}
-
 void DungeonSceneManager::CloseSkillTreeDialog() {
     skillShortcuts->ClearUnlearnedSkills();
     skillShortcuts->InitButtonSkillShortcut();

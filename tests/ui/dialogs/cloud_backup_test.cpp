@@ -65,18 +65,6 @@ TEST_F(CloudBackup, MovesTheWholeSaveToAnotherDevice) {
           "expect TextCloudDataLastRestoreDate 2025/03/06 12:00:00"});
 }
 
-TEST_F(CloudBackup, SaysOnceWhyThereIsNoDateToShow) {
-    Play({"server down"});
-    Start();
-    Play({"tap ButtonRestoreData", "tap ButtonGoToCloudBackup", "expect TextCloudDataMakeDate Not connected"});
-    EXPECT_EQ(player.Read("TextCloudDataLastRestoreDate"), "");
-
-    Play({"tap ButtonGotoMenuFromCloudBackup", "tap ButtonMenuDialogClose"});
-    session.Game().ConfigManager().UserID = "someone";
-    Play({"tap ButtonRestoreData", "tap ButtonGoToCloudBackup", "answered", "expect TextCloudDataMakeDate No backup"});
-    EXPECT_EQ(player.Read("TextCloudDataLastRestoreDate"), "");
-}
-
 TEST_F(CloudBackup, RefusalsLeaveTheSaveAsItWas) {
     BackUpAndChangeDevice();
     const std::string own = SavedRecord();

@@ -58,9 +58,8 @@ void CloudBackupDialogManager::ShowPage(CloudBackupDialogType page) {
 void CloudBackupDialogManager::RefreshCloudBackupDataInfo() {
     const std::string& userID = Game().ConfigManager().UserID;
     const std::string meanwhile = userID.empty() ? Texts().Get(KEY::MSG_TEMPLATE_CLOUD_BACKUP_CONNECTING) : "…";
-    // A reason why there are no dates is said once, on the first line.
     textCloudDataMakeDate->SetText(meanwhile);
-    textCloudDataLastRestoreDate->SetText(userID.empty() ? "" : meanwhile);
+    textCloudDataLastRestoreDate->SetText(meanwhile);
     const auto show = [this, request = ++infoRequestCount](const GetGameDataFromCloudBackupResult& backup) {
         if (request == infoRequestCount) ShowCloudBackupDataInfo(backup);
     };
@@ -68,12 +67,8 @@ void CloudBackupDialogManager::RefreshCloudBackupDataInfo() {
 }
 
 void CloudBackupDialogManager::ShowCloudBackupDataInfo(const GetGameDataFromCloudBackupResult& backup) {
-    if (!backup.errorMessage.empty()) {
-        textCloudDataMakeDate->SetText(Texts().Get(KEY::MSG_TEMPLATE_CLOUD_BACKUP_NO_BACKUPS));
-        textCloudDataLastRestoreDate->SetText("");
-        return;
-    }
     const auto line = [&](KEY key, DateTime date) -> std::string {
+        if (!backup.errorMessage.empty()) return Texts().Get(KEY::MSG_TEMPLATE_CLOUD_BACKUP_NO_BACKUPS);
         if (date == DateTime()) return "";
         return Texts().Format(key, {{CO::MSG_REPLACE_KEY_STRING, date.ToString("yyyy/MM/dd HH:mm:ss")}});
     };

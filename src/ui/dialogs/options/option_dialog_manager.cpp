@@ -26,11 +26,8 @@ void OptionDialogManager::ShowDialog(Action actionRefresh) {
     Open();
 }
 
-// The server gives the ID; until it has, there is nothing to name.
 void OptionDialogManager::OnOpen() {
-    const std::string& userID = Game().ConfigManager().UserID;
-    textUserID->SetText(Texts().Get(KEY::CAPTION_USER_ID) + ":  " + userID);
-    textUserID->Object().SetActive(!userID.empty());
+    textUserID->SetText(Texts().Get(KEY::CAPTION_USER_ID) + ":  " + Game().ConfigManager().UserID);
 }
 
 void OptionDialogManager::OnClickButtonEditCharacterName() {
