@@ -68,6 +68,13 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
              world.Get<EncryptedPrefs>().SaveString("P_K_ST_BUF_LIST_CNT_0_0", "101");
          },
          "Invalid change count 101"},
+        {[](World& world) {
+             for (const auto& [key, value] : {std::pair{"P_K_ST_BUF_I_MA_CNT_0", "1"},
+                                              {"P_K_ST_BUF_LIST_CNT_0_0", "1"},
+                                              {"P_K_ST_CHG_VAL_MAX_0_0_0", "2147483647"}})
+                 world.Get<EncryptedPrefs>().SaveString(key, value);
+         },
+         "Invalid P_K_ST_CHG_VAL_MAX 2147483647"},
     };
     for (const auto& [damage, message] : cases) {
         SCOPED_TRACE(message);

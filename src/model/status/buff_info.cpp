@@ -18,7 +18,8 @@ constexpr char PREFS_KEY_ACTIVE_SEC[] = "P_K_ST_BUF_ACT_SEC";
 constexpr char PREFS_KEY_REMAINING_ACTIVE_SEC[] = "P_K_ST_BUF_REM_ACT_SEC";
 constexpr char PREFS_KEY_SOURCE_ID[] = "P_K_ST_BUF_SRC_ID";
 
-/// Far beyond any amount or duration that the game hands out.
+/// Far beyond any amount or duration that the game hands out, and far enough from the limits of an int that sums of
+/// changes stay within it.
 constexpr int LARGEST_RESTORED_VALUE = 1'000'000;
 /// Far more than any skill or item changes at once.
 constexpr int MOST_STORED_CHANGES = 100;
@@ -32,8 +33,8 @@ void WriteChange(SaveWriter& out, const StatusChangeInfo& change, const std::str
 
 StatusChangeInfo ReadChange(const SaveReader& in, const std::string& place) {
     const auto number = [&](const char* key) {
-        return in.Plausible(in.Required(GetPrefsKey(key, place), 0), -LARGEST_RESTORED_VALUE, LARGEST_RESTORED_VALUE,
-                            key);
+        return in.InRange(in.Required(GetPrefsKey(key, place), 0), -LARGEST_RESTORED_VALUE, LARGEST_RESTORED_VALUE,
+                          key);
     };
     return {.TargetStatusType = in.Member(number(PREFS_KEY_CHANGE_STATUS_TYPE), StatusType::Aspd, "status type"),
             .StatusChangeType = in.Member(number(PREFS_KEY_CHANGE_TYPE), StatusChangeType::Percent, "change type"),
