@@ -114,7 +114,8 @@ TEST_F(Town, TwoFingersOnDeparturePayAndCountOnce) {
 
 TEST_F(Town, OptionsRenameAtOnceAndSaveTheSettingsOnClosing) {
     Enter();
-    Play({"tap ButtonOption", "tap ButtonEditCharacterName", "tap InputField", "key End", "type er", "tap ButtonOK",
+    Play({"tap ButtonOption", "tap ButtonEditCharacterName", "key Escape", "absent ButtonOK",
+          "tap ButtonEditCharacterName", "tap InputField", "key End", "type er", "key Return", "absent ButtonOK",
           "expect InfoArea/TextName Asher", "tap ToggleIsUseMusic", "tap ToggleIsHighFrameRate",
           "tap ButtonPrivacyPolicy", "tap ButtonInquiry", "absent DialogOption"});
     EXPECT_EQ(session.device.targetFrameRate, 60);

@@ -78,8 +78,11 @@ void InputField::ReadKeys() {
     Input& input = GetWorld().input;
     if (!input.typed.empty()) Insert(input.typed);
     if (!input.composing.empty()) return;  // The input method has the keys.
-    // Taken out of the input, or the Escape that ends the typing would go on to close the dialog.
-    for (const Key key : std::exchange(input.keystrokes, {})) Press(key);
+    // Taken out of the input, or the Escape that ends the typing would go on to close the dialog. The Return that
+    // ends it goes on, to press the button that takes it, such as a box's OK.
+    const std::vector<Key> keys = std::exchange(input.keystrokes, {});
+    for (const Key key : keys) Press(key);
+    if (!focused && std::ranges::count(keys, Key::Return) > 0) input.keystrokes.push_back(Key::Return);
 }
 
 void InputField::Press(Key key) {
