@@ -45,10 +45,13 @@ std::string DamagedRecord(const Subject& subject, FuzzedDataProvider& input) {
     return record;
 }
 
-/// As a departure from the town does, without the town.
+/// As a departure from the town does, without the town: to the dungeon and floor that its dialog offers first.
 void EnterDungeon(Session& session, int slot) {
-    session.Game().PlayerCharacterManager().SelectPlayerCharacter(slot);
-    if (!session.Game().PlayerCharacterManager().IsSelected()) return;
+    PlayerCharacterManager& slots = session.Game().PlayerCharacterManager();
+    slots.SelectPlayerCharacter(slot);
+    if (!slots.IsSelected()) return;
+    DungeonManager& dungeons = slots.CurrentPlayerCharacter().DungeonManager;
+    dungeons.SetDepartureInfo(dungeons.LastSelectedDungeonType, dungeons.LastSelectedStartLevel);
     session.GetWorld().scenes.Load("DungeonScene");
     if (!session.RunUntil([&] { return session.GetWorld().FindWithTag("Player") != nullptr; }))
         throw Failure("the hero never came");
