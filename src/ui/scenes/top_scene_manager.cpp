@@ -33,6 +33,8 @@ void TopSceneManager::AttachEvent() {
 
 void TopSceneManager::OnClickImageBG() {
     selectCharacterDialogManager->ShowDialog([this] { LoginGame(); });
+    // Choosing or making a character takes a while, which the opening's first pictures need.
+    if (!Game().ConfigManager().IsPlayedOpening) storyDialogManager->PrepareOpening();
 }
 
 void TopSceneManager::LoginGame() {

@@ -21,13 +21,35 @@ void PictureCache::BeginFrame() {
     });
 }
 
-const PictureCache::SpritePicture& PictureCache::Get(const Sprite& sprite, float scale) {
+PictureCache::SpriteKey PictureCache::KeyFor(const Sprite& sprite, float scale) {
     const float longestSide = std::max(sprite.size.x, sprite.size.y);
-    const float pixels = std::clamp(std::round(longestSide * scale), 1.0f, LARGEST_PICTURE);
-    const std::pair key{&sprite, static_cast<int>(pixels)};
+    return {&sprite, static_cast<int>(std::clamp(std::round(longestSide * scale), 1.0f, LARGEST_PICTURE))};
+}
+
+Bitmap PictureCache::Rasterise(const SpriteKey& key) {
+    const auto [sprite, pixels] = key;
+    if (const auto prepared = preparing.find(key); prepared != preparing.end()) {
+        Bitmap bitmap = prepared->second.get();
+        preparing.erase(prepared);
+        return bitmap;
+    }
+    return sprite->Rasterise(static_cast<float>(pixels) / std::max(sprite->size.x, sprite->size.y));
+}
+
+void PictureCache::Prepare(const Sprite& sprite, float scale) {
+    // Decoding PNGs may set the decoder up, which is for one thread only.
+    if (!sprite.IsDrawing()) return;
+    const SpriteKey key = KeyFor(sprite, scale);
+    if (sprites.contains(key) || preparing.contains(key)) return;
+    const float exact = static_cast<float>(key.second) / std::max(sprite.size.x, sprite.size.y);
+    preparing.emplace(key, std::async(std::launch::async, [&sprite, exact] { return sprite.Rasterise(exact); }));
+}
+
+const PictureCache::SpritePicture& PictureCache::Get(const Sprite& sprite, float scale) {
+    const SpriteKey key = KeyFor(sprite, scale);
     auto found = sprites.find(key);
     if (found == sprites.end()) {
-        Bitmap bitmap = sprite.Rasterise(pixels / longestSide);
+        Bitmap bitmap = Rasterise(key);
         SpritePicture picture{.isOpaque = IsOpaque(bitmap)};
         if (std::max(bitmap.size.x, bitmap.size.y) <= LARGEST_SHARED) {
             picture.region = Pack(bitmap);

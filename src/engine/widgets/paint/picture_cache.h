@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -34,17 +35,26 @@ public:
 
     /// `scale` is in pixels to the sprite's unit.
     const SpritePicture& Get(const Sprite& sprite, float scale);
+    /// Starts rasterising a drawing on another thread, so that the Get() that shows it later finds it made. What is
+    /// prepared and never shown is held until the cache goes.
+    void Prepare(const Sprite& sprite, float scale);
     /// `size` and `outline` are in pixels.
     const Glyph& Get(FontStyle style, char32_t code, int size, int outline);
     TextureRegion White() const { return atlas.White(); }
 
 private:
+    using SpriteKey = std::pair<const Sprite*, int>;
+
+    static SpriteKey KeyFor(const Sprite& sprite, float scale);
+    Bitmap Rasterise(const SpriteKey& key);
     TextureRegion Pack(const Bitmap& bitmap);
 
     Fonts& fonts;
     std::function<void()> beforeAtlasReuse;
     Atlas atlas;
-    std::map<std::pair<const Sprite*, int>, SpritePicture> sprites;
+    std::map<SpriteKey, SpritePicture> sprites;
+    /// Their threads finish before the cache is gone.
+    std::map<SpriteKey, std::future<Bitmap>> preparing;
     std::unordered_map<uint64_t, Glyph> glyphs;
     int frame = 0;
 };
