@@ -60,9 +60,14 @@ View ModelView(const DisplayList::Entry& entry, glm::ivec2 screenSize) {
 
 CanvasDrawer::CanvasDrawer(World& world) : world(world) {
     world.Get<Renderer>().AddHook(*this);
+    world.Get<Widgets>().dropPrepared = [this] {
+        if (painter) painter->DropPrepared();
+    };
 }
 
-CanvasDrawer::~CanvasDrawer() = default;
+CanvasDrawer::~CanvasDrawer() {
+    world.Get<Widgets>().dropPrepared = {};
+}
 
 void CanvasDrawer::DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) {
     ListWorld(camera, view);

@@ -50,6 +50,13 @@ public:
     /// Has the image's pictures made on another thread before the next frame is drawn, as large as that frame would
     /// paint them, so that the frame which later shows the image has no drawing to rasterise.
     void Prepare(Image& image) { toPrepare.emplace_back(image); }
+    /// Frees what was prepared and not yet shown, for a scene that is going.
+    void DropPreparations() {
+        toPrepare.clear();
+        if (dropPrepared) dropPrepared();
+    }
+    /// Set by whoever draws.
+    std::function<void()> dropPrepared;
     /// Those asked for since the last call.
     std::vector<Ref<Image>> TakePreparations() { return std::exchange(toPrepare, {}); }
     /// Moves every scroll view around the widget so that it shows.

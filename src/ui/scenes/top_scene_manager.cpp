@@ -18,7 +18,10 @@ void TopSceneManager::OnStart() {
     RaiseAboveBottomBar(*canvasDialog, "ImageBG/BottomButtonArea");
     AttachEvent();
     textAppVersion->SetText("ver " + GetWorld().Get<ReleaseSettings>().APP_VERSION);
-    versionUpDialogManager->CheckNewVersion([this] { imageInitScreen->SetActive(false); });
+    versionUpDialogManager->CheckNewVersion([this] {
+        imageInitScreen->SetActive(false);
+        StartTask(PrepareDialogs());
+    });
     AudioManager::Instance(*this)->PlayBGM(BGMType::Top);
     networkErrorDialogManager->CheckNetwork();
 }
@@ -29,6 +32,12 @@ void TopSceneManager::AttachEvent() {
     buttonGDPRSettings->onClick.Add([this] { GDPRManager::Instance(*this)->ShowConsentForm(); });
     buttonRemoveData->onClick.Add([this] { OnClickButtonRemoveData(); });
     buttonRestoreData->onClick.Add([this] { cloudBackupDialogManager->ShowDialog(); });
+}
+
+Task TopSceneManager::PrepareDialogs() {
+    // The frame that first shows the title has its own drawing to do.
+    co_await Frames(2);
+    selectCharacterDialogManager->PreparePictures();
 }
 
 void TopSceneManager::OnClickImageBG() {

@@ -1,5 +1,6 @@
 #include "engine/widgets/paint/painter.h"
 
+#include "engine/core/heap.h"
 #include "engine/widgets/paint/slices.h"
 
 namespace engine {
@@ -49,7 +50,10 @@ Painter::Painter(Fonts& fonts) : fonts(fonts) {
 }
 
 void Painter::ForgetPictures() {
+    const bool hadPrepared = pictures && pictures->HasPrepared();
     pictures.emplace(fonts, [this] { batch.Flush(); });
+    // The preparing thread's memory is not reused by this one.
+    if (hadPrepared) ReturnFreeMemory();
 }
 
 void Painter::Begin(glm::ivec4 viewport, float pixelsPerUnit, DrawStats& stats) {

@@ -46,6 +46,9 @@ public:
     /// Has the picture that Paint() would need made on another thread, ahead of the frame that shows it.
     void Prepare(const Brush& brush, const Rect& rect, const Sprite& sprite, float borderScale = 1);
 
+    /// Frees the pictures that were prepared and not yet painted.
+    void DropPrepared() { pictures->DropPrepared(); }
+
     /// Whether the sprite lets nothing through when painted in `rect`.
     bool IsOpaque(const Brush& brush, const Rect& rect, const Sprite& sprite);
 

@@ -27,12 +27,8 @@ PictureCache::SpriteKey PictureCache::KeyFor(const Sprite& sprite, float scale) 
 }
 
 Bitmap PictureCache::Rasterise(const SpriteKey& key) {
+    if (std::optional<Bitmap> prepared = worker.Take(key)) return std::move(*prepared);
     const auto [sprite, pixels] = key;
-    if (const auto prepared = preparing.find(key); prepared != preparing.end()) {
-        Bitmap bitmap = prepared->second.get();
-        preparing.erase(prepared);
-        return bitmap;
-    }
     return sprite->Rasterise(static_cast<float>(pixels) / std::max(sprite->size.x, sprite->size.y));
 }
 
@@ -40,9 +36,7 @@ void PictureCache::Prepare(const Sprite& sprite, float scale) {
     // Decoding PNGs may set the decoder up, which is for one thread only.
     if (!sprite.IsDrawing()) return;
     const SpriteKey key = KeyFor(sprite, scale);
-    if (sprites.contains(key) || preparing.contains(key)) return;
-    const float exact = static_cast<float>(key.second) / std::max(sprite.size.x, sprite.size.y);
-    preparing.emplace(key, std::async(std::launch::async, [&sprite, exact] { return sprite.Rasterise(exact); }));
+    if (!sprites.contains(key)) worker.Add(key);
 }
 
 const PictureCache::SpritePicture& PictureCache::Get(const Sprite& sprite, float scale) {

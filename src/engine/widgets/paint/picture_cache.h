@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/widgets/paint/atlas.h"
+#include "engine/widgets/paint/picture_worker.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/fonts.h"
 
@@ -35,15 +35,19 @@ public:
 
     /// `scale` is in pixels to the sprite's unit.
     const SpritePicture& Get(const Sprite& sprite, float scale);
-    /// Starts rasterising a drawing on another thread, so that the Get() that shows it later finds it made. What is
+    /// Has a drawing rasterised on another thread, so that the Get() that shows it later finds it made. What is
     /// prepared and never shown is held until the cache goes.
     void Prepare(const Sprite& sprite, float scale);
     /// `size` and `outline` are in pixels.
     const Glyph& Get(FontStyle style, char32_t code, int size, int outline);
     TextureRegion White() const { return atlas.White(); }
+    /// Frees what was prepared and not yet shown.
+    void DropPrepared() { worker.Drop(); }
+    /// Whether anything was prepared on another thread.
+    bool HasPrepared() const { return worker.IsUsed(); }
 
 private:
-    using SpriteKey = std::pair<const Sprite*, int>;
+    using SpriteKey = PictureWorker::Key;
 
     static SpriteKey KeyFor(const Sprite& sprite, float scale);
     Bitmap Rasterise(const SpriteKey& key);
@@ -53,8 +57,8 @@ private:
     std::function<void()> beforeAtlasReuse;
     Atlas atlas;
     std::map<SpriteKey, SpritePicture> sprites;
-    /// Their threads finish before the cache is gone.
-    std::map<SpriteKey, std::future<Bitmap>> preparing;
+    /// Last, so that it stops before the rest goes.
+    PictureWorker worker;
     std::unordered_map<uint64_t, Glyph> glyphs;
     int frame = 0;
 };
