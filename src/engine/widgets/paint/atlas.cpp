@@ -8,8 +8,6 @@ namespace {
 /// Narrow, so that half-empty shelves waste little.
 constexpr glm::ivec2 SIZE{1024, 4096};
 constexpr int SHELF_STEP = 16;
-/// A shelf may hold pictures lower than itself by one step, or by half their height if that is more.
-constexpr int SHARED_SHELF_SLACK = 2;
 
 }  // namespace
 
@@ -34,13 +32,8 @@ void Atlas::Clear() {
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    // A picture may take a shelf a little higher than its own, the lowest that has room, rather than start one.
-    const int highest = height + std::max(SHELF_STEP, height / SHARED_SHELF_SLACK);
-    auto shelf = shelves.end();
-    for (auto it = shelves.begin(); it != shelves.end(); ++it) {
-        const bool fits = it->height >= height && it->height <= highest && it->used + size.x <= SIZE.x;
-        if (fits && (shelf == shelves.end() || it->height < shelf->height)) shelf = it;
-    }
+    auto shelf =
+        std::ranges::find_if(shelves, [&](Shelf it) { return it.height == height && it.used + size.x <= SIZE.x; });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
         if (top + height > SIZE.y || size.x > SIZE.x) return std::nullopt;
