@@ -60,9 +60,14 @@ View ModelView(const DisplayList::Entry& entry, glm::ivec2 screenSize) {
 
 CanvasDrawer::CanvasDrawer(World& world) : world(world) {
     world.Get<Renderer>().AddHook(*this);
+    world.Get<Widgets>().dropPrepared = [this] {
+        if (painter) painter->DropPrepared();
+    };
 }
 
-CanvasDrawer::~CanvasDrawer() = default;
+CanvasDrawer::~CanvasDrawer() {
+    world.Get<Widgets>().dropPrepared = {};
+}
 
 void CanvasDrawer::DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) {
     ListWorld(camera, view);
@@ -80,6 +85,7 @@ void CanvasDrawer::DrawOverlay(glm::ivec2 screenSize, DrawStats& stats) {
         const Entries entries = world.Get<Widgets>().ListScreen().Entries();
         if (entries.empty()) return;
         Begin({0, 0, screenSize}, stats);
+        PrepareAhead(screenSize);
         for (const DisplayList::Entry& entry : WithoutHidden(entries))
             entry.widget ? Paint(entry) : DrawModel(entry, screenSize);
         PaintSideBars(screenSize);
@@ -112,6 +118,15 @@ void CanvasDrawer::Begin(glm::ivec4 viewport, DrawStats& stats) {
         painter->ForgetPictures();
     }
     painter->Begin(viewport, Canvas::ScaleFactorFor({viewport.z, viewport.w}), stats);
+}
+
+void CanvasDrawer::PrepareAhead(glm::ivec2 screenSize) {
+    const ClipRegion screen{{Vec2(0), screenSize}};
+    for (const Ref<Image>& image : world.Get<Widgets>().TakePreparations()) {
+        if (!image) continue;
+        const auto [rect, toScreen] = RectTransform::Of(image->Object()).Locate();
+        image->Prepare(*painter, {toScreen, &screen}, rect);
+    }
 }
 
 CanvasDrawer::Entries CanvasDrawer::WithoutHidden(Entries entries) {

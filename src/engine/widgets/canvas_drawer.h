@@ -31,6 +31,7 @@ private:
 
     void ListWorld(const Camera& camera, const View& view);
     void Begin(glm::ivec4 viewport, DrawStats& stats);
+    void PrepareAhead(glm::ivec2 screenSize);
     Entries WithoutHidden(Entries entries);
     void Paint(const DisplayList::Entry& entry);
     void DrawModel(const DisplayList::Entry& entry, glm::ivec2 screenSize);

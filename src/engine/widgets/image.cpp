@@ -67,6 +67,11 @@ bool Image::IsOpaque(Painter& painter, const Brush& brush, const Rect& rect) con
     return !sprite || painter.IsOpaque(brush, PictureRect(rect), *sprite);
 }
 
+void Image::Prepare(Painter& painter, const Brush& brush, const Rect& rect) const {
+    if (sprite && !renderTarget) painter.Prepare(brush, PictureRect(rect), *sprite, borderScale);
+    if (frame) painter.Prepare(brush, PictureRect(rect), *frame, borderScale);
+}
+
 Rect Image::PictureRect(const Rect& rect) const {
     if (!(preserveAspect || cover) || !(sprite || renderTarget)) return rect;
     const Vec2 natural = renderTarget ? Vec2(renderTarget->Size()) : sprite->size;

@@ -20,6 +20,8 @@ public:
     bool StopsTouch(const Rect& rect, Vec2 point) const override;
     void Paint(Painter& painter, const Brush& brush, const Rect& rect) override;
     bool IsOpaque(Painter& painter, const Brush& brush, const Rect& rect) const override;
+    /// Starts making the pictures that Paint() would need, on another thread.
+    void Prepare(Painter& painter, const Brush& brush, const Rect& rect) const;
 
     /// By resource path; an empty one clears it. Throws ResourceError when there is no such picture.
     void SetSprite(std::string_view path);

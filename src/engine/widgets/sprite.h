@@ -24,7 +24,9 @@ public:
     static bool Exists(const Resources& resources, std::string_view path);
 
     bool IsSliced() const { return border != Vec4(0); }
-    /// About `scale` pixels to the unit; a PNG is only ever halved.
+    /// An SVG, whose rasterising asks nothing of other threads.
+    bool IsDrawing() const { return !svg.empty(); }
+    /// About `scale` pixels to the unit; a PNG is only ever halved. A drawing may be rasterised on any thread.
     Bitmap Rasterise(float scale) const;
     /// The coverage at a place from (0, 0), bottom left, to (1, 1).
     float AlphaAt(Vec2 place) const;

@@ -8,6 +8,7 @@
 #include "engine/scene/system.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/display_list.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/text/fonts.h"
 
@@ -46,6 +47,18 @@ public:
     bool IsCovered(GameObject& widget);
     /// Every widget of the screen canvases that is active and not faded out, from back to front.
     std::vector<Sighting> Survey();
+    /// Has the image's pictures made on another thread before the next frame is drawn, as large as that frame would
+    /// paint them, so that the frame which later shows the image has no drawing to rasterise.
+    void Prepare(Image& image) { toPrepare.emplace_back(image); }
+    /// Frees what was prepared and not yet shown, for a scene that is going.
+    void DropPreparations() {
+        toPrepare.clear();
+        if (dropPrepared) dropPrepared();
+    }
+    /// Set by whoever draws.
+    std::function<void()> dropPrepared;
+    /// Those asked for since the last call.
+    std::vector<Ref<Image>> TakePreparations() { return std::exchange(toPrepare, {}); }
     /// Moves every scroll view around the widget so that it shows.
     static void ScrollIntoView(GameObject& widget);
 
@@ -70,6 +83,7 @@ private:
     std::vector<Canvas*> canvases, sorted;
     DisplayList screen;
     PointerRouter router;
+    std::vector<Ref<Image>> toPrepare;
 };
 
 }  // namespace engine

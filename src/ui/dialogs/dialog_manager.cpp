@@ -10,6 +10,10 @@ void DialogManager::OnStart() {
     if (Game().IsStarted()) InitDialog();
 }
 
+void DialogManager::OnDestroy() {
+    GetWorld().Get<Widgets>().DropPreparations();
+}
+
 void DialogManager::InitDialog() {
     if (std::exchange(isInit, true)) return;
     AdjustSceneObjectByNotch();
@@ -33,6 +37,16 @@ void DialogManager::CloseDialog() {
     OnClose();
     // The action may open this dialog again, with another.
     if (const Action action = std::exchange(actionDialogClose, {})) action();
+}
+
+void DialogManager::PreparePictures() {
+    PrepareShown(canvasDialog->Object(), GetWorld().Get<Widgets>());
+}
+
+void DialogManager::PrepareShown(GameObject& object, Widgets& widgets) {
+    for (Image* image : object.GetAll<Image>()) widgets.Prepare(*image);
+    for (GameObject* child : object.Children())
+        if (child->IsActiveSelf()) PrepareShown(*child, widgets);
 }
 
 void DialogManager::RefreshEverySecond(Action refresh) {

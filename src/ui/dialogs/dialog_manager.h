@@ -2,6 +2,7 @@
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/button.h"
+#include "engine/widgets/widgets.h"
 #include "ui/common/screen_behaviour.h"
 
 namespace zorvi {
@@ -17,11 +18,16 @@ public:
     /// Overrides call this too.
     void Describe(Fields& fields) override;
     void OnStart() override;
+    /// Frees the pictures prepared for the scene's dialogs, before the next scene is loaded.
+    void OnDestroy() override;
 
     void InitDialog();
     /// Hides the canvas, then runs the opener's action.
     void CloseDialog();
     bool IsOpen() const { return canvasDialog->Object().IsActiveSelf(); }
+    /// Has the drawings that the template shows on opening rasterised in the background, for a dialog that may open
+    /// soon. What is switched off waits for its turn.
+    void PreparePictures();
 
 protected:
     // The steps of InitDialog, in order. Fixed captions need none: a text's `key` in the template does it.
@@ -47,6 +53,7 @@ protected:
 
 private:
     static Task Repeat(Action refresh);
+    static void PrepareShown(GameObject& object, Widgets& widgets);
 
     bool isInit = false;
     Action actionDialogClose;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/story_dialog_manager.h"
 
+#include "engine/widgets/widgets.h"
 #include "model/event.h"
 
 namespace zorvi {
@@ -36,18 +37,35 @@ void StoryDialogManager::OnOpen() {
     for (const Ref<CanvasGroup>& page : imagePageArray) page->alpha = 0;
 }
 
+void StoryDialogManager::PrepareOpening() {
+    PreparePage(0);
+    GetWorld().Get<Widgets>().Prepare(Ref(imagePageFinish->Object().FindChild("ImageLogo"))->Require<Image>());
+}
+
 Task StoryDialogManager::PlayPages() {
     AudioManager::Instance(*this)->PlayBGM(BGMType::Opening);
-    for (const Ref<CanvasGroup>& page : imagePageArray) {
-        FadeIn(*page);
+    for (size_t index = 0; index < imagePageArray.size(); ++index) {
+        FadeIn(*imagePageArray[index]);
+        PreparePage(index + 1);
         co_await Seconds(PAGE_SEC);
     }
     FinishProcess();
 }
 
+void StoryDialogManager::PreparePage(size_t index) {
+    if (index >= imagePageArray.size()) return;
+    GameObject& picture = PictureOf(*imagePageArray[index]);
+    picture.transform.SetLocalScale(Vec3(FIRST_SCALE));
+    GetWorld().Get<Widgets>().Prepare(picture.Require<Image>());
+}
+
+GameObject& StoryDialogManager::PictureOf(CanvasGroup& page) {
+    return *Ref(page.Object().FindChild("ImagePicture"));
+}
+
 void StoryDialogManager::FadeIn(CanvasGroup& page) {
     page.FadeTo(1, FADE_SEC);
-    GameObject& picture = *Ref(page.Object().FindChild("ImagePicture"));
+    GameObject& picture = PictureOf(page);
     picture.transform.SetLocalScale(Vec3(FIRST_SCALE));
     ScaleTo(*this, picture, Vec3(LAST_SCALE), PAGE_SEC + FADE_SEC).SetEase(Ease::Linear);
 }

@@ -17,12 +17,16 @@ public:
 
     /// The action runs once, at the end or soon after a skip. The closing page stays up for it to change the scene.
     void ShowDialog(Action actionFinish);
+    /// Has the first page and the closing one rasterised in the background, for an opening that is about to play.
+    void PrepareOpening();
 
 private:
     void AttachEvent() override;
     void OnOpen() override;
     Task PlayPages();
     void FadeIn(CanvasGroup& page);
+    void PreparePage(size_t index);
+    static GameObject& PictureOf(CanvasGroup& page);
     void FinishProcess();
 
     std::vector<Ref<CanvasGroup>> imagePageArray;

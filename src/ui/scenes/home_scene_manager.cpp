@@ -82,6 +82,18 @@ void HomeSceneManager::NormalInitProcess() {
     PlayerCharacter().IsReceivedInitialEquip ? WelcomeBack() : GiveInitialEquip();
     FillScreenBlack(false);
     PlayerCharacterRecoveryProcess();
+    StartTask(PrepareMenuDialogs());
+}
+
+Task HomeSceneManager::PrepareMenuDialogs() {
+    // The frame that first shows the town has its own drawing to do.
+    co_await Frames(2);
+    for (DialogManager* dialog : std::initializer_list<DialogManager*>{
+             characterDialogManager.Get(), itemListDialogManager.Get(), statusDialogManager.Get(),
+             skillTreeDialogManager.Get(), itemShopDialogManager.Get(), blacksmithDialogManager.Get(),
+             questDialogManager.Get(), monsterBookDialogManager.Get(), optionDialogManager.Get(),
+             helpDialogManager.Get(), selectDungeonDialogManager.Get()})
+        dialog->PreparePictures();
 }
 
 void HomeSceneManager::WelcomeBack() {

@@ -41,6 +41,8 @@ private:
     void FillScreenBlack(bool isFill);
     void ContinuePlayingProcess();
     void NormalInitProcess();
+    /// Once the town is up, in the order the menu lists them, so that no first opening stalls.
+    Task PrepareMenuDialogs();
     void WelcomeBack();
     void GiveInitialEquip();
     void PlayerCharacterRecoveryProcess();

@@ -18,7 +18,10 @@ void TopSceneManager::OnStart() {
     RaiseAboveBottomBar(*canvasDialog, "ImageBG/BottomButtonArea");
     AttachEvent();
     textAppVersion->SetText("ver " + GetWorld().Get<ReleaseSettings>().APP_VERSION);
-    versionUpDialogManager->CheckNewVersion([this] { imageInitScreen->SetActive(false); });
+    versionUpDialogManager->CheckNewVersion([this] {
+        imageInitScreen->SetActive(false);
+        StartTask(PrepareDialogs());
+    });
     AudioManager::Instance(*this)->PlayBGM(BGMType::Top);
     networkErrorDialogManager->CheckNetwork();
 }
@@ -31,8 +34,16 @@ void TopSceneManager::AttachEvent() {
     buttonRestoreData->onClick.Add([this] { cloudBackupDialogManager->ShowDialog(); });
 }
 
+Task TopSceneManager::PrepareDialogs() {
+    // The frame that first shows the title has its own drawing to do.
+    co_await Frames(2);
+    selectCharacterDialogManager->PreparePictures();
+}
+
 void TopSceneManager::OnClickImageBG() {
     selectCharacterDialogManager->ShowDialog([this] { LoginGame(); });
+    // Choosing or making a character takes a while, which the opening's first pictures need.
+    if (!Game().ConfigManager().IsPlayedOpening) storyDialogManager->PrepareOpening();
 }
 
 void TopSceneManager::LoginGame() {

@@ -18,6 +18,8 @@ public:
 private:
     void AttachEvent();
 
+    /// Once the title is up, so that the way to a character stalls nothing.
+    Task PrepareDialogs();
     void OnClickImageBG();
     void LoginGame();
     void PlayOpeningStroy();

@@ -90,6 +90,34 @@ TEST_F(WidgetDrawing, PicturesSurviveTheAtlasGrowingBetweenFrames) {
     EXPECT_EQ(ColorAt(-420, -420), 0);
 }
 
+/// Sliced, covering, grown and framed drawings, each shown only in the frame after the one that prepared it.
+Bitmap DrawPictures(bool prepared) {
+    support::TestWorld world;
+    GameObject& root = world.Build(R"(<Template><Canvas/>
+        <Image name="Sliced" sprite="Images/Kit/Window" size="500 300" at="0 700" active="false"/>
+        <Image name="Covering" sprite="Images/Kit/Glow" cover="true" size="300 700" at="-300 0" active="false"/>
+        <Image name="Grown" sprite="Images/Kit/Circle" color="#00FF00" size="200" scale="1.7" at="300 0"
+               active="false"/>
+        <Image name="Framed" sprite="Images/Kit/Rounded" frame="Images/Kit/Circle" size="160" at="0 -700"
+               active="false"/>
+        </Template>)");
+    auto& renderer = world.Get<Renderer>();
+    renderer.Capture({540, 960});
+    const char* names[] = {"Sliced", "Covering", "Grown", "Framed"};
+    for (const char* name : names)
+        if (prepared) world.Get<Widgets>().Prepare(Ref(root.FindChild(name))->Require<Image>());
+    renderer.Capture({540, 960});
+    for (const char* name : names) Ref(root.FindChild(name))->SetActive(true);
+    return renderer.Capture({540, 960});
+}
+
+TEST(WidgetPreparing, APreparedPictureIsDrawnAsOneMadeWhenFirstShown) {
+    const Bitmap prepared = DrawPictures(true), unprepared = DrawPictures(false);
+    ASSERT_EQ(prepared.size, unprepared.size);
+    EXPECT_TRUE(prepared.pixels == unprepared.pixels);
+    EXPECT_NE(std::ranges::count(prepared.pixels, prepared.pixels.front()), std::ssize(prepared.pixels));
+}
+
 TEST_F(WidgetDrawing, BarsInTheWorldFollowTheirObjectsInOneDraw) {
     world.Build(R"(<Template>
         <Camera name="Eye" orthographic="true" orthographicSize="9.6" position="0 0 -10"/>

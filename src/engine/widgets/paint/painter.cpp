@@ -1,5 +1,6 @@
 #include "engine/widgets/paint/painter.h"
 
+#include "engine/core/heap.h"
 #include "engine/widgets/paint/slices.h"
 
 namespace engine {
@@ -49,7 +50,10 @@ Painter::Painter(Fonts& fonts) : fonts(fonts) {
 }
 
 void Painter::ForgetPictures() {
+    const bool hadPrepared = pictures && pictures->HasPrepared();
     pictures.emplace(fonts, [this] { batch.Flush(); });
+    // The preparing thread's memory is not reused by this one.
+    if (hadPrepared) ReturnFreeMemory();
 }
 
 void Painter::Begin(glm::ivec4 viewport, float pixelsPerUnit, DrawStats& stats) {
@@ -80,7 +84,7 @@ void Painter::Paint(const Brush& brush, const Rect& rect, Color color, const Tex
 
 void Painter::PaintSliced(const Brush& brush, const Rect& rect, Color color, const Sprite& sprite, float borderScale) {
     const float scale = FittedBorderScale(sprite, rect.Size(), borderScale);
-    const TextureRegion region = pictures->Get(sprite, RasterScale(scale * LargerScale(brush.toScreen))).region;
+    const TextureRegion region = pictures->Get(sprite, SlicedScale(brush, rect, sprite, borderScale)).region;
     const bool tiled = sprite.middle == Sprite::Middle::Tiled;
     const Slices columns(rect.Size().x, sprite.size.x, {sprite.border.x, sprite.border.z}, scale, tiled);
     const Slices rows(rect.Size().y, sprite.size.y, {sprite.border.w, sprite.border.y}, scale, tiled);
@@ -115,15 +119,29 @@ void Painter::Write(const Brush& brush, Vec2 corner, const TextLayout& layout, F
     }
 }
 
+void Painter::Prepare(const Brush& brush, const Rect& rect, const Sprite& sprite, float borderScale) {
+    if (rect.IsEmpty()) return;
+    pictures->Prepare(
+        sprite, sprite.IsSliced() ? SlicedScale(brush, rect, sprite, borderScale) : WholeScale(brush, rect, sprite));
+}
+
 bool Painter::IsOpaque(const Brush& brush, const Rect& rect, const Sprite& sprite) {
     return !sprite.IsSliced() && PictureFor(brush, rect, sprite).isOpaque;
 }
 
 const PictureCache::SpritePicture& Painter::PictureFor(const Brush& brush, const Rect& rect, const Sprite& sprite) {
+    return pictures->Get(sprite, WholeScale(brush, rect, sprite));
+}
+
+float Painter::SlicedScale(const Brush& brush, const Rect& rect, const Sprite& sprite, float borderScale) const {
+    return RasterScale(FittedBorderScale(sprite, rect.Size(), borderScale) * LargerScale(brush.toScreen));
+}
+
+float Painter::WholeScale(const Brush& brush, const Rect& rect, const Sprite& sprite) const {
     // What is pulled far out along one axis is a gradient or a line, and needs no more pixels for it.
     const Vec2 scale = rect.Size() / sprite.size * brush.toScreen.Scale();
     const auto [lesser, greater] = std::minmax(scale.x, scale.y);
-    return pictures->Get(sprite, RasterScale(std::min(greater, lesser * 1.5f)));
+    return RasterScale(std::min(greater, lesser * 1.5f));
 }
 
 float Painter::RasterScale(float scale) const {

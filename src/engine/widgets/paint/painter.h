@@ -43,12 +43,20 @@ public:
     /// `corner` is the bottom left of the box that the text was laid out in.
     void Write(const Brush& brush, Vec2 corner, const TextLayout& layout, FontStyle font, const Ink& ink);
 
+    /// Has the picture that Paint() would need made on another thread, ahead of the frame that shows it.
+    void Prepare(const Brush& brush, const Rect& rect, const Sprite& sprite, float borderScale = 1);
+
+    /// Frees the pictures that were prepared and not yet painted.
+    void DropPrepared() { pictures->DropPrepared(); }
+
     /// Whether the sprite lets nothing through when painted in `rect`.
     bool IsOpaque(const Brush& brush, const Rect& rect, const Sprite& sprite);
 
 private:
     void PaintSliced(const Brush& brush, const Rect& rect, Color color, const Sprite& sprite, float borderScale);
     const PictureCache::SpritePicture& PictureFor(const Brush& brush, const Rect& rect, const Sprite& sprite);
+    float SlicedScale(const Brush& brush, const Rect& rect, const Sprite& sprite, float borderScale) const;
+    float WholeScale(const Brush& brush, const Rect& rect, const Sprite& sprite) const;
     float RasterScale(float scale) const;
 
     Fonts& fonts;

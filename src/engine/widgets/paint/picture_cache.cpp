@@ -21,13 +21,29 @@ void PictureCache::BeginFrame() {
     });
 }
 
-const PictureCache::SpritePicture& PictureCache::Get(const Sprite& sprite, float scale) {
+PictureCache::SpriteKey PictureCache::KeyFor(const Sprite& sprite, float scale) {
     const float longestSide = std::max(sprite.size.x, sprite.size.y);
-    const float pixels = std::clamp(std::round(longestSide * scale), 1.0f, LARGEST_PICTURE);
-    const std::pair key{&sprite, static_cast<int>(pixels)};
+    return {&sprite, static_cast<int>(std::clamp(std::round(longestSide * scale), 1.0f, LARGEST_PICTURE))};
+}
+
+Bitmap PictureCache::Rasterise(const SpriteKey& key) {
+    if (std::optional<Bitmap> prepared = worker.Take(key)) return std::move(*prepared);
+    const auto [sprite, pixels] = key;
+    return sprite->Rasterise(static_cast<float>(pixels) / std::max(sprite->size.x, sprite->size.y));
+}
+
+void PictureCache::Prepare(const Sprite& sprite, float scale) {
+    // Decoding PNGs may set the decoder up, which is for one thread only.
+    if (!sprite.IsDrawing()) return;
+    const SpriteKey key = KeyFor(sprite, scale);
+    if (!sprites.contains(key)) worker.Add(key);
+}
+
+const PictureCache::SpritePicture& PictureCache::Get(const Sprite& sprite, float scale) {
+    const SpriteKey key = KeyFor(sprite, scale);
     auto found = sprites.find(key);
     if (found == sprites.end()) {
-        Bitmap bitmap = sprite.Rasterise(pixels / longestSide);
+        Bitmap bitmap = Rasterise(key);
         SpritePicture picture{.isOpaque = IsOpaque(bitmap)};
         if (std::max(bitmap.size.x, bitmap.size.y) <= LARGEST_SHARED) {
             picture.region = Pack(bitmap);

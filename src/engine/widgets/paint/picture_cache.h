@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/widgets/paint/atlas.h"
+#include "engine/widgets/paint/picture_worker.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/fonts.h"
 
@@ -34,17 +35,30 @@ public:
 
     /// `scale` is in pixels to the sprite's unit.
     const SpritePicture& Get(const Sprite& sprite, float scale);
+    /// Has a drawing rasterised on another thread, so that the Get() that shows it later finds it made. What is
+    /// prepared and never shown is held until the cache goes.
+    void Prepare(const Sprite& sprite, float scale);
     /// `size` and `outline` are in pixels.
     const Glyph& Get(FontStyle style, char32_t code, int size, int outline);
     TextureRegion White() const { return atlas.White(); }
+    /// Frees what was prepared and not yet shown.
+    void DropPrepared() { worker.Drop(); }
+    /// Whether anything was prepared on another thread.
+    bool HasPrepared() const { return worker.IsUsed(); }
 
 private:
+    using SpriteKey = PictureWorker::Key;
+
+    static SpriteKey KeyFor(const Sprite& sprite, float scale);
+    Bitmap Rasterise(const SpriteKey& key);
     TextureRegion Pack(const Bitmap& bitmap);
 
     Fonts& fonts;
     std::function<void()> beforeAtlasReuse;
     Atlas atlas;
-    std::map<std::pair<const Sprite*, int>, SpritePicture> sprites;
+    std::map<SpriteKey, SpritePicture> sprites;
+    /// Last, so that it stops before the rest goes.
+    PictureWorker worker;
     std::unordered_map<uint64_t, Glyph> glyphs;
     int frame = 0;
 };

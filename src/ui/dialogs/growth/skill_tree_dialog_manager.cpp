@@ -23,6 +23,7 @@ void SkillTreeDialogManager::Describe(Fields& fields) {
 
 // A hero who falls with the tree open must not take its preview to town.
 void SkillTreeDialogManager::OnDestroy() {
+    DialogManager::OnDestroy();
     if (const auto character = previewed.lock()) character->SkillManager.ExecutePassiveSkill();
 }
 
