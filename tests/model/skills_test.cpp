@@ -138,6 +138,13 @@ TEST_F(Skills, SupportSkillsPayTheirSPAndRaiseTheirValues) {
     EXPECT_EQ(skills.GetAdditionNatureRecoveryHPValue(1000), 6);
 }
 
+TEST_F(Skills, BerserkOnAnInflatedStatusStaysWithinWhatASaveReadsBack) {
+    hero.EquipManager.EquipItem(Give(hero, SWORD));
+    status.SetAddition(StatusType::Atk, 40'000'000);  // As a damaged save may leave it.
+    Learn(hero, "berserk", 2).Execute(&body);
+    EXPECT_EQ(hero.BuffManager.Find("SkillBerserk")->Items.front().ChangeValueMax, 1'000'000);
+}
+
 TEST_F(Skills, BerserkFollowsTheStatusWhileOtherBuffsRunAfterIt) {
     hero.EquipManager.EquipItem(Give(hero, SWORD));  // ATK 3 + 33
     Learn(hero, "berserk", 2).Execute(&body);

@@ -1,5 +1,7 @@
 #include "model/status/buff_info.h"
 
+#include <algorithm>
+
 #include "foundation/co.h"
 #include "foundation/zorvi_util.h"
 
@@ -49,6 +51,8 @@ std::string PlaceOfChange(int slot, int buff, int change) {
 }  // namespace
 
 StatusChangeInfo StatusChangeInfo::Fixed(StatusType type, int amount) {
+    // A change worked out from a status that a damaged save inflated must still read back.
+    amount = std::clamp(amount, -LARGEST_RESTORED_VALUE, LARGEST_RESTORED_VALUE);
     return {.TargetStatusType = type, .ChangeValueMin = amount, .ChangeValueMax = amount};
 }
 

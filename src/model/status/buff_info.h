@@ -13,6 +13,7 @@ struct StatusChangeInfo {
     int ChangeValueMax = 0;
     int appliedAmount = 0;  ///< What ReflectBuff drew, so that RemoveBuff takes off exactly that.
 
+    /// By `amount`, held within a million either way as every saved change is.
     static StatusChangeInfo Fixed(StatusType type, int amount);
     /// From "status,change type,min,max".
     static StatusChangeInfo Parse(const TableRow& record);
