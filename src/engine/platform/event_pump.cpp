@@ -96,15 +96,33 @@ struct Translator {
     }
 };
 
-void OfferKeyboard(const Window& window, Input& input) {
-    if (input.textTarget.has_value() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    input.composing.clear();
-    if (!input.textTarget) return SDL_StopTextInput();
+/// In the window's units, from its top left.
+SDL_Rect WindowRect(const Window& window, const Rect& screenRect) {
     const Vec2 unitsPerPixel = Vec2(window.Size()) / Vec2(window.PixelSize());
-    const glm::ivec2 corner = Vec2(input.textTarget->min.x, input.textTarget->max.y) * unitsPerPixel;
-    const glm::ivec2 size = input.textTarget->Size() * unitsPerPixel;
-    const SDL_Rect place{corner.x, window.Size().y - corner.y, size.x, size.y};
+    const glm::ivec2 corner = Vec2(screenRect.min.x, screenRect.max.y) * unitsPerPixel;
+    const glm::ivec2 size = glm::max(screenRect.Size() * unitsPerPixel, Vec2(1));
+    return {corner.x, window.Size().y - corner.y, size.x, size.y};
+}
+
+void OfferKeyboard(const Window& window, Input& input) {
+    // Like the text input that it follows, it belongs to the whole process.
+    static std::optional<SDL_Rect> offered;
+    const bool isActive = SDL_IsTextInputActive() == SDL_TRUE;
+    if (!input.textTarget) {
+        if (!isActive) return;
+        input.composing.clear();
+        offered.reset();
+        return SDL_StopTextInput();
+    }
+    const SDL_Rect place = WindowRect(window, *input.textTarget);
+    const auto isSame = [&](const SDL_Rect& other) {
+        return other.x == place.x && other.y == place.y && other.w == place.w && other.h == place.h;
+    };
+    if (isActive && offered && isSame(*offered)) return;
     SDL_SetTextInputRect(&place);
+    offered = place;
+    if (isActive) return;
+    input.composing.clear();
     SDL_StartTextInput();
 }
 

@@ -70,6 +70,11 @@ TEST_F(Field, WhatTheInputMethodComposesShowsAtTheCaretAndKeepsTheKeys) {
     EXPECT_EQ(label.GetText(), "勇さま者");
     EXPECT_EQ(label.caret, std::optional<size_t>(3));
     EXPECT_EQ(label.underline, (std::pair<size_t, size_t>(1, 3)));
+    // Its offers open where the composing began: after the first letter, inside the field.
+    const Rect offeredAt = world.input.textTarget.value(), fieldRect = field.GetRect().ScreenRect();
+    EXPECT_NEAR(offeredAt.min.x, label.GetRect().Locate().toScreen.Bounds(label.CaretRect(1)).min.x, 0.01f);
+    EXPECT_GT(offeredAt.min.x, label.GetRect().Locate().toScreen.Bounds(label.CaretRect(0)).max.x);
+    EXPECT_TRUE(fieldRect.Contains(offeredAt.Center()));
 
     world.input.composing.clear();
     Play("様");

@@ -57,7 +57,6 @@ void InputField::Focus() {
     Widgets& widgets = GetWorld().Get<Widgets>();
     if (auto* other = dynamic_cast<InputField*>(widgets.keyboardOwner.Get()); other && other != this) other->Unfocus();
     widgets.keyboardOwner = *this;
-    GetWorld().input.textTarget = GetRect().ScreenRect();
     focused = true;
     MoveCaret(caret);
 }
@@ -157,6 +156,8 @@ void InputField::Show() {
     label->caret = focused && isLit ? std::optional(shownCaret) : std::nullopt;
     label->underline = composing.empty() ? std::nullopt : std::optional(std::pair(caret, shownCaret));
     ScrollTo(focused ? shownCaret : 0);
+    // An input method shows what it offers by where the typing goes in.
+    if (focused) GetWorld().input.textTarget = label->GetRect().Locate().toScreen.Bounds(label->CaretRect(caret));
 }
 
 void InputField::ScrollTo(size_t letter) {
