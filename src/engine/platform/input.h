@@ -44,8 +44,11 @@ public:
 
     /// Set by whoever wants text typed, to its place on the screen; the window then offers a keyboard.
     std::optional<Rect> textTarget;
+    /// Since a key was first pressed.
+    bool hasKeyboard = false;
 
     void SetKey(Key key, bool down) {
+        hasKeyboard = hasKeyboard || down;
         if (down) keystrokes.push_back(key);
         if (down != IsHeld(key)) (down ? pressed : released).set(Bit(key));
         held.set(Bit(key), down);
@@ -56,6 +59,7 @@ public:
     bool WasReleased(Key key) const { return released[Bit(key)]; }
 
     void EndFrame() {
+        hasKeyboard = hasKeyboard || !keystrokes.empty();
         touches.clear();
         keystrokes.clear();
         typed.clear();
