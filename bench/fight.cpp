@@ -14,19 +14,22 @@ Figures MeasureFrames() {
     BareFrame bare;
     HeaviestFight fight;
     fight.Stage();
-    std::vector<double> frameTimes, bareTimes;
+    std::vector<double> frameTimes, drawingTimes, bareTimes;
     engine::DrawStats most;
     for (int frame = 0; frame < FRAMES; ++frame) {
         const double logic = Milliseconds([&] { fight.RunFrame(); });
         if (!fight.IsAtItsBusiest()) continue;
         engine::DrawStats stats;
+        const double drawingStart = ThreadMilliseconds();
         frameTimes.push_back(logic + Milliseconds([&] { stats = screen.Show(fight.range.GetWorld()); }));
+        drawingTimes.push_back(ThreadMilliseconds() - drawingStart);
         bareTimes.push_back(Milliseconds([&] { bare.Draw(); }));
         most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
         most.triangles = std::max(most.triangles, stats.triangles);
     }
     return {{"frame_ms", Median(frameTimes)},
             {"frame_bare_ms", Median(bareTimes)},
+            {"frame_drawing_cpu_ms", Median(drawingTimes)},
             {"frame_ratio", Median(frameTimes) / Median(bareTimes)},
             {"draw_calls", most.drawCalls},
             {"triangles", most.triangles}};
