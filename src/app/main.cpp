@@ -49,7 +49,7 @@ void Play(const std::string& scene) {
     // Scenery joins its batches in the first frame.
     world.Tick(0);
     world.Get<Renderer>().PrepareFrame(window.PixelSize());
-    window.Open();
+    window.Open([&](glm::ivec2 size) { world.Get<Renderer>().PrepareOverlay(size); });
     RunFrames(world, window, device);
 }
 

@@ -70,11 +70,12 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Open() {
+void Window::Open(const std::function<void(glm::ivec2 pixelSize)>& beforeContext) {
     const bool isDriverLoaded = driver.get();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openingSize.x,
                               openingSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (isDriverLoaded) SDL_GL_UnloadLibrary();  // The window holds it from here on.
+    if (window && beforeContext) beforeContext(PixelSize());
     if (window) context = SDL_GL_CreateContext(window);
     if (!context)
         throw std::runtime_error(fmt::format("there is no OpenGL ES 3 context to draw with ({})", SDL_GetError()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <string>
 
@@ -28,8 +29,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Throws std::runtime_error with a one-line reason when there is no ES 3 context.
-    void Open();
+    /// Throws std::runtime_error with a one-line reason when there is no ES 3 context. Making the context takes a
+    /// while, so `beforeContext` is called just before, with the drawable size: the moment to hand work to other
+    /// threads.
+    void Open(const std::function<void(glm::ivec2 pixelSize)>& beforeContext = {});
 
     /// The drawable area in pixels; on dense displays it is larger than Size().
     glm::ivec2 PixelSize() const;

@@ -7,10 +7,14 @@ namespace engine {
 
 class Camera;
 
-/// Lets another system add its own drawing to a frame; see Renderer::AddHook. A context is current during the calls.
+/// Lets another system add its own drawing to a frame; see Renderer::AddHook. A context is current during the calls,
+/// except PrepareOverlay().
 class RenderHook {
 public:
     virtual ~RenderHook() = default;
+
+    /// While a context may still be being made: starts, on other threads, work that the next overlay will need.
+    virtual void PrepareOverlay(glm::ivec2 /*screenSize*/) {}
 
     /// After a camera has drawn its scene. Its target, viewport and depth buffer are still in place.
     virtual void DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) = 0;

@@ -68,6 +68,10 @@ void Renderer::PrepareFrame(glm::ivec2 size) {
     RestorePoses();
 }
 
+void Renderer::PrepareOverlay(glm::ivec2 size) {
+    for (RenderHook* hook : hooks) world.Guarded([&] { hook->PrepareOverlay(size); });
+}
+
 void Renderer::Rehearse() {
     ApplyPoses();
     RestorePoses();

@@ -38,6 +38,9 @@ public:
     /// Builds the meshes and sprites that the cameras now see. It needs no graphics context, so it can be done while
     /// one is being made.
     void PrepareFrame(glm::ivec2 size);
+    /// Has the hooks start, on other threads, what the next frame's overlay will need. It needs no graphics context,
+    /// and is best called once the window's size is known.
+    void PrepareOverlay(glm::ivec2 size);
     /// Lets trails and drifting particles note the present frame without drawing it: for the frames before a capture.
     void Rehearse();
 

@@ -111,13 +111,32 @@ void CanvasDrawer::ListWorld(const Camera& camera, const View& view) {
     for (const Projection& each : projections) worldList.Add(each.canvas->GetRect(), each.location, {Vec2(0), size});
 }
 
-void CanvasDrawer::Begin(glm::ivec4 viewport, DrawStats& stats) {
+void CanvasDrawer::PrepareOverlay(glm::ivec2 screenSize) {
+    const Vec2 actualSize = std::exchange(world.screenSize, screenSize);
+    world.Guarded([&] {
+        Painter& scenePainter = PainterForScene();
+        scenePainter.SetSharpScale(Canvas::ScaleFactorFor(screenSize));
+        for (const DisplayList::Entry& entry : world.Get<Widgets>().ListScreen().Entries()) {
+            if (!entry.widget || entry.inherited.alpha <= 0) continue;
+            for (const Widget* part : entry.widget->Parts())
+                if (const auto* image = dynamic_cast<const Image*>(part); image && image->IsEnabled())
+                    image->Prepare(scenePainter, BrushFor(entry), entry.location.rect);
+        }
+    });
+    world.screenSize = actualSize;
+}
+
+Painter& CanvasDrawer::PainterForScene() {
     if (!painter) painter = std::make_unique<Painter>(world.Get<Widgets>().fonts);
     if (paintedScene != world.scenes.Current()) {
         paintedScene = world.scenes.Current();
         painter->ForgetPictures();
     }
-    painter->Begin(viewport, Canvas::ScaleFactorFor({viewport.z, viewport.w}), stats);
+    return *painter;
+}
+
+void CanvasDrawer::Begin(glm::ivec4 viewport, DrawStats& stats) {
+    PainterForScene().Begin(viewport, Canvas::ScaleFactorFor({viewport.z, viewport.w}), stats);
 }
 
 void CanvasDrawer::PrepareAhead(glm::ivec2 screenSize) {

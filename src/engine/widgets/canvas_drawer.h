@@ -19,6 +19,8 @@ public:
 
     void DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) override;
     void DrawOverlay(glm::ivec2 screenSize, DrawStats& stats) override;
+    /// Has every drawing that the screen canvases show rasterised on another thread.
+    void PrepareOverlay(glm::ivec2 screenSize) override;
 
 private:
     using Entries = std::span<const DisplayList::Entry>;
@@ -30,6 +32,7 @@ private:
     };
 
     void ListWorld(const Camera& camera, const View& view);
+    Painter& PainterForScene();
     void Begin(glm::ivec4 viewport, DrawStats& stats);
     void PrepareAhead(glm::ivec2 screenSize);
     Entries WithoutHidden(Entries entries);

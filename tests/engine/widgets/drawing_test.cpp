@@ -118,6 +118,27 @@ TEST(WidgetPreparing, APreparedPictureIsDrawnAsOneMadeWhenFirstShown) {
     EXPECT_NE(std::ranges::count(prepared.pixels, prepared.pixels.front()), std::ssize(prepared.pixels));
 }
 
+/// The same drawings shown from the first frame on, which the renderer may be told to prepare for before it draws.
+Bitmap DrawFirstFrame(bool prepared) {
+    support::TestWorld world;
+    world.Build(R"(<Template><Canvas/>
+        <Image name="Sliced" sprite="Images/Kit/Window" size="500 300" at="0 700"/>
+        <Image name="Covering" sprite="Images/Kit/Glow" cover="true" size="300 700" at="-300 0"/>
+        <Image name="Grown" sprite="Images/Kit/Circle" color="#00FF00" size="200" scale="1.7" at="300 0"/>
+        <Image name="Framed" sprite="Images/Kit/Rounded" frame="Images/Kit/Circle" size="160" at="0 -700"/>
+        </Template>)");
+    auto& renderer = world.Get<Renderer>();
+    if (prepared) renderer.PrepareOverlay({540, 960});
+    return renderer.Capture({540, 960});
+}
+
+TEST(WidgetPreparing, AScreenPreparedBeforeItsFirstFrameIsDrawnAsOneThatWasNot) {
+    const Bitmap prepared = DrawFirstFrame(true), unprepared = DrawFirstFrame(false);
+    ASSERT_EQ(prepared.size, unprepared.size);
+    EXPECT_TRUE(prepared.pixels == unprepared.pixels);
+    EXPECT_NE(std::ranges::count(prepared.pixels, prepared.pixels.front()), std::ssize(prepared.pixels));
+}
+
 TEST_F(WidgetDrawing, BarsInTheWorldFollowTheirObjectsInOneDraw) {
     world.Build(R"(<Template>
         <Camera name="Eye" orthographic="true" orthographicSize="9.6" position="0 0 -10"/>

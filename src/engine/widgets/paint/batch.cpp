@@ -47,7 +47,7 @@ struct Batch::Programs {
                      {VertexAttribute::Type::UnitByte, 4, offsetof(Vertex, color)}}};
 };
 
-Batch::Batch() : programs(std::make_unique<Programs>()) {}
+Batch::Batch() = default;
 
 Batch::~Batch() = default;
 
@@ -107,6 +107,7 @@ void Batch::Flush() {
     DrawState{}.Apply();
     SetViewport(viewport);
     SetScissor(std::nullopt);
+    if (!programs) programs = std::make_unique<Programs>();
     (texture ? programs->textured : programs->plain).Use();
     if (texture) {
         Shader::Set(programs->rowScale, texture->RowScale());

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-/// Gathers flat shapes and draws all that follow one another on the same texture in one call.
+/// Gathers flat shapes and draws all that follow one another on the same texture in one call. It needs a graphics
+/// context from its first Flush() on.
 class Batch {
 public:
     struct Corner {

@@ -57,7 +57,7 @@ void Painter::ForgetPictures() {
 }
 
 void Painter::Begin(glm::ivec4 viewport, float pixelsPerUnit, DrawStats& stats) {
-    sharpScale = pixelsPerUnit;
+    SetSharpScale(pixelsPerUnit);
     batch.Begin(viewport, stats);
     pictures->BeginFrame();
 }

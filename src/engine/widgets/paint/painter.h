@@ -23,10 +23,14 @@ struct Ink {
     bool usesTags = false;  ///< Colour tags in the text take the place of `top` and `bottom`.
 };
 
-/// Turns sprites, colours and laid-out text into batched quads. Needs a graphics context.
+/// Turns sprites, colours and laid-out text into batched quads. Only Prepare() and the set-up before it work without a
+/// graphics context.
 class Painter {
 public:
     explicit Painter(Fonts& fonts);
+
+    /// The scale at which pictures should be sharpest, in pixels to the unit, as Begin() sets it.
+    void SetSharpScale(float pixelsPerUnit) { sharpScale = pixelsPerUnit; }
 
     /// `pixelsPerUnit` is the scale at which pictures should be sharpest.
     void Begin(glm::ivec4 viewport, float pixelsPerUnit, DrawStats& stats);
