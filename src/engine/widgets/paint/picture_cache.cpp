@@ -16,8 +16,11 @@ PictureCache::PictureCache(Fonts& glyphFonts, std::function<void()> beforeReuse)
 
 void PictureCache::BeginFrame() {
     ++frame;
-    std::erase_if(sprites, [this](const auto& entry) {
-        return entry.second.ownTexture && frame - entry.second.lastFrame > FRAMES_KEPT_UNUSED;
+    std::erase_if(ownTextures, [this](const SpriteKey& key) {
+        const auto found = sprites.find(key);
+        if (frame - found->second.lastFrame <= FRAMES_KEPT_UNUSED) return false;
+        sprites.erase(found);
+        return true;
     });
 }
 
@@ -50,6 +53,7 @@ const PictureCache::SpritePicture& PictureCache::Get(const Sprite& sprite, float
         } else {
             picture.ownTexture = std::make_unique<Texture>(std::move(bitmap));
             picture.region = {picture.ownTexture.get(), {{0, 1}, {1, 0}}};
+            ownTextures.push_back(key);
         }
         found = sprites.emplace(key, std::move(picture)).first;
     }
