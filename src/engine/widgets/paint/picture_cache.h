@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/widgets/paint/atlas.h"
+#include "engine/widgets/paint/glyph_table.h"
 #include "engine/widgets/paint/picture_worker.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/fonts.h"
@@ -23,10 +24,7 @@ public:
         std::unique_ptr<Texture> ownTexture;
         int lastFrame = 0;
     };
-    struct Glyph {
-        TextureRegion region;  ///< Without a texture for a blank.
-        Rect rect;             ///< From the pen, in ems.
-    };
+    using Glyph = AtlasGlyph;
 
     /// `beforeReuse` must draw whatever still relies on the atlas's contents.
     PictureCache(Fonts& glyphFonts, std::function<void()> beforeReuse);
@@ -68,7 +66,7 @@ private:
     std::vector<SpriteKey> ownTextures;
     /// Last, so that it stops before the rest goes.
     PictureWorker worker;
-    std::unordered_map<uint64_t, Glyph> glyphs;
+    GlyphTable glyphs;
     int frame = 0;
 };
 
