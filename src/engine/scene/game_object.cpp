@@ -95,6 +95,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, unsigned pha
     component->object = this;
     component->world = &world;
     component->phases = phases;
+    lastAsked = nullptr;
     return *components.emplace_back(std::move(component));
 }
 

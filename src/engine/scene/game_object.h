@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -69,8 +70,17 @@ public:
     /// `T` may be a base class or an interface.
     template <class T>
     T* Get() const {
-        for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if constexpr (std::is_final_v<T>) {
+            if (lastAsked == &typeid(T)) return static_cast<T*>(lastFound);
+            lastAsked = &typeid(T);
+            lastFound = nullptr;
+        }
+        for (const auto& component : components) {
+            if (auto* match = Cast<T>(component.get())) {
+                if constexpr (std::is_final_v<T>) lastFound = match;
+                return match;
+            }
+        }
         return nullptr;
     }
 
@@ -119,10 +129,19 @@ private:
     friend class ObjectIndex;
     friend class World;
 
+    /// Nothing derives from a final class, so its own type is all there is to compare, and far quicker.
+    template <class T>
+    static T* Cast(Component* component) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
+
     template <class T>
     void Collect(std::vector<T*>& found, bool deep) const {
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = Cast<T>(component.get())) found.push_back(match);
         if (deep)
             for (const GameObject* child : children) child->Collect(found, true);
     }
@@ -142,6 +161,10 @@ private:
     GameObject* parent = nullptr;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// The answer to the last Get() of a final class, which the same kind of question tends to follow: the widgets
+    /// ask for each object's rectangle several times a frame. Components are only ever added, which forgets it.
+    mutable const std::type_info* lastAsked = nullptr;
+    mutable Component* lastFound = nullptr;
     /// Its places in the world's store and in the name and tag indexes.
     size_t storeSlot = 0, nameSlot = 0, tagSlot = 0;
     bool activeSelf = true;

@@ -44,7 +44,7 @@ private:
     std::unique_ptr<Painter> painter;
     std::string paintedScene;
     std::vector<Projection> projections;
-    DisplayList worldList;
+    DisplayList worldList{true};
 };
 
 }  // namespace engine

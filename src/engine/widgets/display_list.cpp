@@ -44,6 +44,7 @@ void DisplayList::Add(Entry entry) {
     if (entry.location.toScreen.IsFlat()) return;
     for (const Widget* part : entry.widget->Parts())
         if (part->IsEnabled()) part->PassDown(entry.inherited);
+    if (onlyDrawn && entry.inherited.alpha <= 0) return;
     if (const float squeeze = std::exchange(entry.inherited.squeeze, 1.0f); squeeze != 1)
         entry.location.toScreen = entry.location.toScreen * ScaleAbout(entry.location.rect.Center(), squeeze);
     entries.push_back(entry);

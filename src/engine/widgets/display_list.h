@@ -23,6 +23,9 @@ public:
         Rect ScreenRect() const { return location.toScreen.Bounds(location.rect); }
     };
 
+    /// A list that is only drawn, never touched, leaves out what is wholly faded out, with all inside it.
+    explicit DisplayList(bool onlyDrawn = false) : onlyDrawn(onlyDrawn) {}
+
     void Clear();
     /// `bounds` is the part of the screen that the canvas may draw in.
     void Add(RectTransform& root, const RectTransform::Location& location, const Rect& bounds);
@@ -36,6 +39,7 @@ private:
     const ClipRegion* ClipInside(const Entry& entry);
     ClipRegion& NewClip();
 
+    bool onlyDrawn;
     std::vector<Entry> entries;
     std::deque<ClipRegion> clips;
     size_t clipsInUse = 0;

@@ -11,7 +11,7 @@ void Mask::Describe(Fields& fields) {
 
 void Mask::Clip(ClipRegion& region, const RectTransform::Location& location) const {
     const Vec2 largest = location.rect.Size() * 0.5f;
-    region.KeepInside(location.rect, round ? largest : glm::min(largest, radius), location.toScreen);
+    region.KeepInside(location.rect, round ? largest : glm::min(largest, radius), location.toScreen, outline);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/paint/clip_region.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ public:
     float radius = 0;
     /// The circle, or ellipse, that fits the rectangle.
     bool round = false;
+
+private:
+    mutable ClipRegion::Outline outline;
 };
 
 }  // namespace engine

@@ -65,6 +65,12 @@ void Batch::Add(const Texture* quadTexture, const std::array<Corner, 4>& quad, c
     const Rect visible = extent.Intersection(clip.bounds);
     if (visible.IsEmpty()) return;
 
+    // Most shapes lie wholly inside an upright clip, and go in as they are.
+    if (visible == extent && clip.planes.empty()) {
+        if (quadTexture != texture) Flush();
+        texture = quadTexture;
+        return AppendPolygon(quad);
+    }
     polygon.assign(quad.begin(), quad.end());
     if (visible != extent) {
         CutOff({{1, 0}, visible.min.x});
@@ -77,7 +83,7 @@ void Batch::Add(const Texture* quadTexture, const std::array<Corner, 4>& quad, c
 
     if (quadTexture != texture) Flush();
     texture = quadTexture;
-    AppendPolygon();
+    AppendPolygon(polygon);
 }
 
 void Batch::CutOff(const HalfPlane& plane) {
@@ -93,13 +99,16 @@ void Batch::CutOff(const HalfPlane& plane) {
     polygon.swap(cutPolygon);
 }
 
-void Batch::AppendPolygon() {
+void Batch::AppendPolygon(std::span<const Corner> corners) {
     const auto first = static_cast<uint32_t>(vertices.size());
-    for (const auto& [position, uv, color] : polygon)
-        vertices.push_back(
-            {position * 2.0f / Vec2(viewport.z, viewport.w) - 1.0f, uv, glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f});
-    for (uint32_t last = first + 2; last < vertices.size(); ++last)
-        indices.insert(indices.end(), {first, last - 1, last});
+    const Vec2 size(viewport.z, viewport.w);
+    for (const auto& [position, uv, color] : corners)
+        vertices.push_back({position * 2.0f / size - 1.0f, uv, glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f});
+    for (uint32_t last = first + 2; last < vertices.size(); ++last) {
+        indices.push_back(first);
+        indices.push_back(last - 1);
+        indices.push_back(last);
+    }
 }
 
 void Batch::Flush() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/gpu/mesh_buffer.h"
@@ -38,7 +39,7 @@ private:
     struct Programs;
 
     void CutOff(const HalfPlane& plane);
-    void AppendPolygon();
+    void AppendPolygon(std::span<const Corner> corners);
 
     std::unique_ptr<Programs> programs;
     glm::ivec4 viewport{0};

@@ -25,6 +25,17 @@ struct ClipRegion {
     void KeepLeftOf(Vec2 from, Vec2 to, const Affine& toScreen);
     /// Keeps what lies in `rect`, whose corners are rounded by `radii`.
     void KeepInside(const Rect& rect, Vec2 radii, const Affine& toScreen);
+
+    /// The lines around a rounded rectangle where it last lay, which a clip that stays put need not work out again.
+    struct Outline {
+        Rect rect;
+        Vec2 radii{0};
+        Affine toScreen;
+        std::vector<HalfPlane> planes;
+        bool isMade = false;
+    };
+    /// The same, with the lines taken from `outline` while it holds for these.
+    void KeepInside(const Rect& rect, Vec2 radii, const Affine& toScreen, Outline& outline);
 };
 
 }  // namespace engine

@@ -16,8 +16,11 @@ PictureCache::PictureCache(Fonts& glyphFonts, std::function<void()> beforeReuse)
 
 void PictureCache::BeginFrame() {
     ++frame;
-    std::erase_if(sprites, [this](const auto& entry) {
-        return entry.second.ownTexture && frame - entry.second.lastFrame > FRAMES_KEPT_UNUSED;
+    std::erase_if(ownTextures, [this](const SpriteKey& key) {
+        const auto found = sprites.find(key);
+        if (frame - found->second.lastFrame <= FRAMES_KEPT_UNUSED) return false;
+        sprites.erase(found);
+        return true;
     });
 }
 
@@ -50,6 +53,7 @@ const PictureCache::SpritePicture& PictureCache::Get(const Sprite& sprite, float
         } else {
             picture.ownTexture = std::make_unique<Texture>(std::move(bitmap));
             picture.region = {picture.ownTexture.get(), {{0, 1}, {1, 0}}};
+            ownTextures.push_back(key);
         }
         found = sprites.emplace(key, std::move(picture)).first;
     }
@@ -60,7 +64,7 @@ const PictureCache::SpritePicture& PictureCache::Get(const Sprite& sprite, float
 const PictureCache::Glyph& PictureCache::Get(FontStyle style, char32_t code, int size, int outline) {
     const auto field = [](auto value, int shift) { return static_cast<uint64_t>(value) << shift; };
     const uint64_t key = code | field(size, 24) | field(outline, 40) | field(style, 56) | field(fonts.Face(), 60);
-    if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
+    if (const Glyph* found = glyphs.Find(key)) return *found;
 
     const auto [bitmap, corner] = fonts.Rasterise(style, code, size, outline);
     Glyph glyph;
@@ -69,14 +73,14 @@ const PictureCache::Glyph& PictureCache::Get(FontStyle style, char32_t code, int
         const auto em = static_cast<float>(size);
         glyph = {Pack(bitmap), {bottomLeft / em, (bottomLeft + Vec2(bitmap.size)) / em}};
     }
-    return glyphs[key] = glyph;
+    return glyphs.Add(key, glyph);
 }
 
 TextureRegion PictureCache::Pack(const Bitmap& bitmap) {
     if (const auto region = atlas.Add(bitmap)) return *region;
     beforeAtlasReuse();
     atlas.Clear();
-    glyphs.clear();
+    glyphs.Clear();
     std::erase_if(sprites, [](const auto& entry) { return !entry.second.ownTexture; });
     return atlas.Add(bitmap).value();
 }

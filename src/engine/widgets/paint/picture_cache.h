@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/widgets/paint/atlas.h"
+#include "engine/widgets/paint/glyph_table.h"
 #include "engine/widgets/paint/picture_worker.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/fonts.h"
@@ -23,10 +24,7 @@ public:
         std::unique_ptr<Texture> ownTexture;
         int lastFrame = 0;
     };
-    struct Glyph {
-        TextureRegion region;  ///< Without a texture for a blank.
-        Rect rect;             ///< From the pen, in ems.
-    };
+    using Glyph = AtlasGlyph;
 
     /// `beforeReuse` must draw whatever still relies on the atlas's contents.
     PictureCache(Fonts& glyphFonts, std::function<void()> beforeReuse);
@@ -56,10 +54,19 @@ private:
     Fonts& fonts;
     std::function<void()> beforeAtlasReuse;
     Atlas atlas;
-    std::map<SpriteKey, SpritePicture> sprites;
+    struct HashKey {
+        size_t operator()(const SpriteKey& key) const {
+            return std::hash<const void*>{}(key.first) ^ static_cast<size_t>(key.second) * 0x9E3779B97F4A7C15u;
+        }
+    };
+
+    /// Looked up for every sprite of every frame: a hash keeps that to a touch or two of memory.
+    std::unordered_map<SpriteKey, SpritePicture, HashKey> sprites;
+    /// Those of `sprites` with a texture of their own: the few that a frame must look at to free.
+    std::vector<SpriteKey> ownTextures;
     /// Last, so that it stops before the rest goes.
     PictureWorker worker;
-    std::unordered_map<uint64_t, Glyph> glyphs;
+    GlyphTable glyphs;
     int frame = 0;
 };
 
