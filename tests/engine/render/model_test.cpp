@@ -191,6 +191,48 @@ TEST_F(ModelTest, FaultsNameTheirFileAndLine) {
     }
 }
 
+/// A model of many shapes is meshed in pieces side by side. The mesh is the one that shape after shape would give.
+TEST_F(ModelTest, AModelOfManyShapesMeshesAsOneOfFewDoes) {
+    const auto shapesFrom = [](int first, int end) {
+        std::string shapes;
+        for (int index = first; index < end; ++index)
+            shapes +=
+                fmt::format(R"(<{} {}="{}" at="{} 0 {}" color="#{:02X}8040{}"/>)", index % 3 == 0 ? "Sphere" : "Box",
+                            index % 3 == 0 ? "r" : "size", 0.5f + index % 4 * 0.25f, index % 17, index / 17,
+                            index * 7 % 256, index % 5 == 0 ? "80" : "FF");
+        return shapes;
+    };
+    constexpr int HALF = 80;
+    const Mesh whole = Shapes(shapesFrom(0, 2 * HALF));
+    const Model& halves = Load(fmt::format(R"(<Model><Part name="A">{}</Part><Part name="B">{}</Part></Model>)",
+                                           shapesFrom(0, HALF), shapesFrom(HALF, 2 * HALF)));
+    const auto partOf = [&](const char* name) {
+        for (int node = 0; node < std::ssize(halves.Nodes()); ++node)
+            if (halves.Nodes()[node].name == name) return BuildMesh(halves, {&node, 1});
+        throw std::logic_error(name);
+    };
+    const Mesh first = partOf("A"), second = partOf("B");
+
+    ASSERT_EQ(whole.vertices.size(), first.vertices.size() + second.vertices.size());
+    const auto sameVertex = [](const MeshVertex& a, const MeshVertex& b) {
+        return a.position == b.position && a.normal == b.normal && a.color == b.color && a.outward == b.outward;
+    };
+    EXPECT_TRUE(std::ranges::equal(std::span(whole.vertices).first(first.vertices.size()), first.vertices, sameVertex));
+    EXPECT_TRUE(
+        std::ranges::equal(std::span(whole.vertices).subspan(first.vertices.size()), second.vertices, sameVertex));
+    for (const auto indices : {&Mesh::opaque, &Mesh::translucent}) {
+        std::vector<uint32_t> expected = first.*indices;
+        for (const uint32_t index : second.*indices) expected.push_back(index + first.vertices.size());
+        EXPECT_EQ(whole.*indices, expected);
+    }
+    ASSERT_EQ(whole.bones.size(), 1);
+    Bounds bounds = first.bones[0].bounds;
+    bounds.Include(second.bones[0].bounds);
+    EXPECT_EQ(whole.bones[0].bounds.min, bounds.min);
+    EXPECT_EQ(whole.bones[0].bounds.max, bounds.max);
+    EXPECT_FALSE(whole.translucent.empty());
+}
+
 TEST_F(ModelTest, EveryShippedModelBuildsWithAllItsParts) {
     for (const std::string& file : resources.List("Models", ".xml")) {
         const XmlNode& root = resources.Xml(file);

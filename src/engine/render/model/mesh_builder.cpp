@@ -1,5 +1,7 @@
 #include "engine/render/model/mesh_builder.h"
 
+#include <future>
+
 #include <fmt/format.h>
 
 #include "engine/render/noise.h"
@@ -11,6 +13,10 @@ namespace {
 constexpr float TOP_SLOPE = 0.6f;
 /// A shape shrunk below this waits for a clip to enlarge it. An outline would show as a dot, and then grow with it.
 constexpr float TUCKED_AWAY_SCALE = 0.05f;
+/// A model of many shapes, such as a whole street, is meshed in pieces side by side: one takes some milliseconds, and
+/// comes before the first frame.
+constexpr size_t SHAPES_OF_A_PIECE = 48;
+constexpr size_t MOST_PIECES = 8;
 
 /// Each point's place, from 0 to 1, in the gradient.
 std::vector<float> GradientPlaces(const Solid& solid, Gradient gradient) {
@@ -108,13 +114,47 @@ private:
     bool isTuckedAway = false;
 };
 
+/// Places `piece` after what `mesh` has. Both have the same bones.
+void Append(const Mesh& piece, Mesh& mesh) {
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+    for (const auto indices : {&Mesh::opaque, &Mesh::translucent})
+        for (const uint32_t index : piece.*indices) (mesh.*indices).push_back(first + index);
+    for (size_t bone = 0; bone < mesh.bones.size(); ++bone) mesh.bones[bone].bounds.Include(piece.bones[bone].bounds);
+}
+
 }  // namespace
 
 Mesh BuildMesh(const Model& model, std::span<const int> parts, const Material::Colors& colors) {
     const Palette palette(model.PaletteEntries(), colors);
-    Mesh mesh;
+    std::vector<const ModelShape*> shapes;
     for (const int part : parts)
-        for (const ModelShape& shape : model.Nodes()[part].shapes) ShapeMesher(shape, palette, mesh).AddFaces();
+        for (const ModelShape& shape : model.Nodes()[part].shapes) shapes.push_back(&shape);
+    const auto meshShapes = [&](std::span<const ModelShape* const> some, Mesh& into) {
+        for (const ModelShape* shape : some) ShapeMesher(*shape, palette, into).AddFaces();
+    };
+
+    Mesh mesh;
+    const size_t pieceCount = std::min<size_t>(shapes.size() / SHAPES_OF_A_PIECE, MOST_PIECES);
+    if (pieceCount < 2) {
+        meshShapes(shapes, mesh);
+        return mesh;
+    }
+    // The bones in the order in which shapes first name them, as one after another would have added them.
+    for (const ModelShape* shape : shapes)
+        if (std::ranges::find(mesh.bones, shape->bone, &Mesh::Bone::node) == mesh.bones.end())
+            mesh.bones.push_back({shape->bone, {}});
+    std::vector<Mesh> pieces(pieceCount);
+    std::vector<std::future<void>> meshed;
+    for (size_t index = 0; index < pieceCount; ++index) {
+        const size_t first = shapes.size() * index / pieceCount, end = shapes.size() * (index + 1) / pieceCount;
+        pieces[index].bones = mesh.bones;
+        meshed.push_back(std::async(std::launch::async, meshShapes, std::span(shapes).subspan(first, end - first),
+                                    std::ref(pieces[index])));
+    }
+    // In order, so that a faulty model names the first of its faults, as it would one shape after another.
+    for (std::future<void>& piece : meshed) piece.get();
+    for (const Mesh& piece : pieces) Append(piece, mesh);
     return mesh;
 }
 
