@@ -56,6 +56,9 @@ public:
 
     void AddBone(const Mat4& matrix, float opacity);
     Mat4 BoneMatrix(const MeshDraw& draw, size_t bone) const;
+    /// Where each bone of `draw` sees the eye from, for its FaceSieve. Fills `sights` anew. A mesh of one bone, such as
+    /// scenery that reaches far past the screen's edges, is also given the screen, which `frustum` then holds.
+    void SightsOf(const MeshDraw& draw, std::vector<FaceSieve::Sight>& sights, std::optional<Frustum>& frustum) const;
     SpriteBatch& Sprites(Blend blend) { return blend == Blend::Add ? shining : covering; }
 
     Vec3 Eye() const { return eyeToWorld[3]; }

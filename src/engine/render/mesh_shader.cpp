@@ -7,9 +7,6 @@
 namespace engine {
 namespace {
 
-/// Of the key light's colour, what a face turned fully to it receives; the sky gives the rest.
-constexpr float KEY_SHARE = 0.64f;
-
 constexpr std::string_view SHARED_SOURCE = R"(
 // Scenery has long faces that reach into the fog. For those of a body, fog at their corners will do.
 #if defined(Rigid) || defined(Textured)
@@ -25,9 +22,13 @@ vec4 Fogged(vec4 surface, vec2 depths) {
 
 constexpr std::string_view VERTEX_SOURCE = R"(
 layout(location = 0) in vec3 position;
+#ifdef Lit
+layout(location = 1) in vec4 litColor;
+#else
 layout(location = 1) in vec4 normalAndBone;
 layout(location = 2) in vec4 paint;
 layout(location = 3) in vec4 outwardAndGlow;
+#endif
 
 uniform mat4 worldToClip;
 uniform vec4 bones[MAX_BONES * 4];
@@ -69,6 +70,10 @@ vec3 Light(vec3 world, vec3 normal) {
 }
 
 void main() {
+#ifdef Lit
+    vec3 world = position;
+    color = litColor;
+#else
 #ifdef Rigid
     const int bone = 0;
 #else
@@ -88,6 +93,7 @@ void main() {
     lit += INNER_GLOW.rgb * (paint.a * clamp((edge - 1.0) / INNER_GLOW.w + 0.8, 0.0, 1.0));
     lit = mix(lit, FLASH.rgb * paint.a, FLASH.a);
     color = vec4(lit, paint.a * COVERAGE) * (TINT.a * bones[bone + 3].x);
+#endif
 #endif
 #ifdef Textured
     vec3 facing = abs(normalAndBone.xyz);
@@ -157,7 +163,7 @@ void MeshShader::SetView(const DrawList& list) const {
     const std::array values{
         list.Viewpoint(),
         Vec4(light.towardsKey, 0),
-        Vec4(light.key * KEY_SHARE, 0),
+        Vec4(light.key * MeshShader::KEY_SHARE, 0),
         Vec4(light.sky, 0),
         Vec4(light.ground, 0),
         Vec4(light.rim, 0),

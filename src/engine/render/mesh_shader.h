@@ -9,7 +9,11 @@ namespace engine {
 /// takes its fog.
 class MeshShader {
 public:
-    enum class Kind { Rigid, Skinned, Textured, Outline };
+    /// `Lit` draws corners that were lit beforehand (BodyBatch), in the world.
+    enum class Kind { Rigid, Skinned, Textured, Outline, Lit };
+
+    /// Of the key light's colour, what a face turned fully to it receives; the sky gives the rest.
+    static constexpr float KEY_SHARE = 0.64f;
 
     explicit MeshShader(Kind kind);
 
@@ -20,6 +24,8 @@ public:
     void SetView(const DrawList& list) const;
     /// Puts the program in use for one mesh.
     void SetMesh(const DrawList& list, const MeshDraw& draw) const;
+    /// Puts the program in use, as it is.
+    void Use() const { shader.Use(); }
 
 private:
     Shader shader;

@@ -22,15 +22,6 @@ bool HasSilhouette(const MeshDraw& draw) {
     return draw.silhouette.w > 0;
 }
 
-/// Undoes a bone's matrix, but for a factor of its determinant: a mirrored bone shows its backs, and one of no size
-/// needs no division.
-Vec4 WithinBone(Vec4 point, const Mat4& bone) {
-    const Vec3 x = bone[0], y = bone[1], z = bone[2];
-    const Vec3 offset = Vec3(point) - Vec3(bone[3]) * point.w;
-    const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
-    return {offset * cofactors, glm::dot(x, cofactors[0]) * point.w};
-}
-
 }  // namespace
 
 void ScenePainter::Paint(DrawList& list, const Texture& sprites, DrawStats& stats) {
@@ -47,21 +38,52 @@ void ScenePainter::Paint(DrawList& list, const Texture& sprites, DrawStats& stat
 }
 
 /// Scenery has many pixels to few triangles. Coming first, it keeps a software rasteriser's threads busy while this one
-/// works through the bodies.
+/// works through the bodies, and it gives the batch's threads the time to light theirs.
 void ScenePainter::PaintSolids(const DrawList& list, DrawStats& stats) {
     const auto scenery = std::ranges::find_if(list.meshes, &MeshDraw::isScenery);
+    const std::span<const MeshDraw> bodies(list.meshes.begin(), scenery);
+    batch.Start(list, bodies);
     for (const MeshDraw& draw : std::span(scenery, list.meshes.end())) PaintSolid(list, draw, Ignore, stats);
     if (scenery != list.meshes.end()) StartRasterising();
+    batch.Finish();
 
     auto silhouettesToCome = std::ranges::count_if(list.meshes, HasSilhouette);
     int roundStart = stats.triangles;
-    for (const MeshDraw& draw : std::span(list.meshes.begin(), scenery)) {
+    // The batch draws its bodies in runs, each between two of the others. A run's mark cannot change, as only a
+    // silhouette ends the marking.
+    size_t runStart = 0;
+    DrawState::Mark runMark = Ignore;
+    const auto endRun = [&](size_t end) {
+        if (batch.TrianglesIn(runStart, end) > 0) {
+            DrawState{false, TestAndWrite, Back, runMark}.Apply();
+            Prepared(MeshShader::Kind::Lit, list).Use();
+            batch.Draw(runStart, end, stats);
+        }
+        runStart = end;
+    };
+    for (size_t body = 0; body < bodies.size(); ++body) {
+        const MeshDraw& draw = bodies[body];
         if (HasSilhouette(draw)) --silhouettesToCome;
-        PaintSolid(list, draw, silhouettesToCome > 0 ? Leave : Ignore, stats);
-        if (stats.triangles - roundStart < TRIANGLES_OF_A_ROUND) continue;
+        const DrawState::Mark mark = silhouettesToCome > 0 ? Leave : Ignore;
+        if (batch.Holds(body)) {
+            // A silhouette shows only through what was drawn before it.
+            if (mark != runMark || HasSilhouette(draw)) endRun(body);
+            runMark = mark;
+            if (HasSilhouette(draw)) PaintSilhouette(list, draw, stats);
+            if (draw.outline.w > 0) {
+                endRun(body + 1);
+                PaintOutline(list, draw, mark, stats);
+            }
+        } else {
+            endRun(body);
+            PaintSolid(list, draw, mark, stats);
+        }
+        if (stats.triangles + batch.TrianglesIn(runStart, body + 1) - roundStart < TRIANGLES_OF_A_ROUND) continue;
+        endRun(body + 1);
         StartRasterising();
         roundStart = stats.triangles;
     }
+    endRun(bodies.size());
 }
 
 void ScenePainter::PaintSolid(const DrawList& list, const MeshDraw& draw, DrawState::Mark mark, DrawStats& stats) {
@@ -69,7 +91,10 @@ void ScenePainter::PaintSolid(const DrawList& list, const MeshDraw& draw, DrawSt
     if (HasSilhouette(draw)) PaintSilhouette(list, draw, stats);
     Dress(MeshShader::KindFor(draw), {false, TestAndWrite, Back, mark}, list, draw);
     DrawFronts(list, draw, stats);
-    if (draw.outline.w <= 0) return;
+    if (draw.outline.w > 0) PaintOutline(list, draw, mark, stats);
+}
+
+void ScenePainter::PaintOutline(const DrawList& list, const MeshDraw& draw, DrawState::Mark mark, DrawStats& stats) {
     Dress(MeshShader::Kind::Outline, {false, TestAndWrite, Front, mark}, list, draw);
     draw.mesh->DrawOpaque(stats);
 }
@@ -96,25 +121,22 @@ void ScenePainter::PaintTranslucent(const DrawList& list, DrawStats& stats) {
 /// Of the opaque faces. A GPU drops the unseen ones sooner than it could be told which they are.
 void ScenePainter::DrawFronts(const DrawList& list, const MeshDraw& draw, DrawStats& stats) {
     if (!IsSoftwareRendering()) return draw.mesh->DrawOpaque(stats);
-    const bool isMirrored = draw.isMirrored != (glm::determinant(glm::mat3(list.eyeToWorld)) < 0);
-    const Vec4 eye = isMirrored ? -list.Viewpoint() : list.Viewpoint();
-    sights.clear();
-    for (size_t bone = 0; bone < draw.mesh->bones.size(); ++bone)
-        sights.push_back({WithinBone(eye, list.BoneMatrix(draw, bone))});
-
-    // Scenery reaches far past the screen's edges, as bodies seldom do.
     std::optional<Frustum> frustum;
-    if (sights.size() == 1) sights.front().frustum = &frustum.emplace(list.worldToPicture * list.BoneMatrix(draw, 0));
+    list.SightsOf(draw, sights, frustum);
     draw.mesh->DrawOpaqueSeen(sights, seenIndices, stats);
 }
 
 void ScenePainter::Dress(MeshShader::Kind kind, DrawState state, const DrawList& list, const MeshDraw& draw) {
     if (draw.isMirrored) state.cull = state.cull == Back ? Front : Back;
     state.Apply();
+    Prepared(kind, list).SetMesh(list, draw);
+}
+
+const MeshShader& ScenePainter::Prepared(MeshShader::Kind kind, const DrawList& list) {
     Program& program = programs[static_cast<size_t>(kind)];
     if (!program.shader) program.shader.emplace(kind);
     if (!std::exchange(program.knowsView, true)) program.shader->SetView(list);
-    program.shader->SetMesh(list, draw);
+    return *program.shader;
 }
 
 }  // namespace engine

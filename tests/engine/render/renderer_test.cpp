@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <glm/gtx/component_wise.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -174,6 +175,45 @@ TEST_F(RendererTest, ASilhouetteShowsOnlyThroughANearerBody) {
     EXPECT_EQ(Seen(0.4f, 0), GREEN);
     EXPECT_EQ(Seen(-0.4f, 0), RED);
     EXPECT_EQ(Seen(1.3f, 0), RED);
+}
+
+// Bodies of several bones are lit ahead on the processor, and those that blend are not. The two must agree.
+TEST_F(RendererTest, BodiesLitAheadLookAsThoseLitByTheirProgram) {
+    world.resources.AddText("Statue.xml", R"(<Models><Model name="Statue">
+        <Bone name="Top" at="0 0 1.2"><Sphere r="1.6" sides="9" color="#C08040"/></Bone>
+        <Bone name="Base" at="0 0 -1.8"><Box size="3.5 1 1.5" color="#4080C0" glow=".3"/></Bone>
+      </Model></Models>)");
+    Place(R"(<DirectionalLight color="#FFE0C0" rim="#4060A0"/>)").transform.SetRotation(Euler({60, 30, 0}));
+    Place(R"(<PointLight color="#30FF60" range="3"/>)", {1.5f, 1.5f, 1});
+    Place(R"(<PointLight color="#FF3030" range="2.5"/>)", {-1.5f, 1, -2});
+    Place(R"(<FogPlane color="#202040" depth="3" distances="9.5 12"/>)", {0, -0.5f, 0});
+
+    for (const char* scale : {"1 1 1", "-1 1 1"}) {
+        std::array<GameObject*, 2> statues{};
+        for (const char* blend : {"Opaque", "Alpha"}) {
+            statues[statues[0] ? 1 : 0] = &Place(fmt::format(
+                R"(<Highlight flashColor="#FF00FF88" flashSeconds="4" innerGlow=".5" innerGlowColor="#0FF"/>
+                   <Object name="Body" scale="{}"><ModelRenderer model="Statue#Statue" color="#E0F0FF" blend="{}"/>
+                   </Object>)",
+                scale, blend));
+        }
+        for (GameObject* statue : statues) statue->Require<Highlight>().HitFlash();
+        std::array<Bitmap, 2> pictures;
+        for (size_t shown = 0; shown < 2; ++shown) {
+            statues[shown]->SetActive(true);
+            statues[1 - shown]->SetActive(false);
+            pictures[shown] = renderer.Capture({64, 64}, false);
+        }
+        int lit = 0;
+        for (size_t pixel = 0; pixel < pictures[0].pixels.size(); ++pixel) {
+            const glm::ivec4 ahead = pictures[0].pixels[pixel], byProgram = pictures[1].pixels[pixel];
+            ASSERT_LE(glm::compMax(glm::abs(ahead - byProgram)), 2) << "pixel " << pixel << " at scale " << scale;
+            lit += ahead != glm::ivec4(0, 0, 255, 255);
+        }
+        EXPECT_GT(lit, 1000) << scale;
+        for (GameObject* statue : statues) statue->Destroy();
+        world.RunFrames();
+    }
 }
 
 TEST_F(RendererTest, StaticSceneryIsDrawnInCulledChunksThatTurnWithTheirRoot) {

@@ -1,5 +1,8 @@
 #include "engine/render/gpu/mesh_buffer.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 namespace engine {
@@ -8,6 +11,20 @@ namespace {
 GLenum GlType(VertexAttribute::Type type) {
     if (type == VertexAttribute::Type::Float) return GL_FLOAT;
     return type == VertexAttribute::Type::UnitByte ? GL_UNSIGNED_BYTE : GL_BYTE;
+}
+
+/// Maps the first `bytes` of the buffer bound to `target` for writing, to replace all that it held. Its storage only
+/// grows, as fresh memory is slow to touch.
+std::byte* MapAnew(GLenum target, std::size_t bytes, std::size_t& capacity) {
+    if (bytes == 0) return nullptr;
+    if (bytes > capacity) {
+        capacity = bytes + bytes / 2;
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    void* mapped =
+        glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (!mapped) throw std::runtime_error("the driver cannot map a buffer");
+    return static_cast<std::byte*>(mapped);
 }
 
 /// OpenGL takes offsets into a bound buffer in place of pointers.
@@ -46,6 +63,35 @@ void MeshBuffer::Upload(std::span<const std::byte> vertices, std::span<const std
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    vertexCapacity = vertices.size_bytes();
+    indexCapacity = indices.size_bytes();
+}
+
+std::span<std::byte> MeshBuffer::MapVertices(std::size_t bytes) {
+    wasUploaded = true;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    std::byte* mapped = MapAnew(GL_ARRAY_BUFFER, bytes, vertexCapacity);
+    areVerticesMapped = mapped != nullptr;
+    return {mapped, mapped ? bytes : 0};
+}
+
+std::span<std::uint32_t> MeshBuffer::MapIndices(std::size_t count) {
+    wasUploaded = true;
+    glBindVertexArray(vertexArray);
+    std::byte* mapped = MapAnew(GL_ELEMENT_ARRAY_BUFFER, count * sizeof(std::uint32_t), indexCapacity);
+    areIndicesMapped = mapped != nullptr;
+    return {reinterpret_cast<std::uint32_t*>(mapped), mapped ? count : 0};
+}
+
+void MeshBuffer::Unmap() {
+    if (std::exchange(areVerticesMapped, false)) {
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    if (std::exchange(areIndicesMapped, false)) {
+        glBindVertexArray(vertexArray);
+        glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    }
 }
 
 void MeshBuffer::Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const {

@@ -34,6 +34,14 @@ public:
     /// Replaces the contents; cheap enough to call several times a frame. Pass `std::as_bytes(std::span(vertices))`.
     void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
 
+    /// Replaces the vertices with room for this many bytes, to be written until Unmap(). No draw may use them
+    /// meanwhile, but others may be made. Throws std::runtime_error when the driver has no memory for them.
+    std::span<std::byte> MapVertices(std::size_t bytes);
+    /// The same for the indices.
+    std::span<std::uint32_t> MapIndices(std::size_t count);
+    /// Ends the mappings that are open.
+    void Unmap();
+
     /// Draws a run of indices with the shader in use.
     void Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const;
     /// Draws these indices instead of the uploaded ones, which stay.
@@ -45,6 +53,10 @@ private:
     unsigned indexBuffer = 0;
     unsigned chosenBuffer = 0;
     bool wasUploaded = false;
+    std::size_t vertexCapacity = 0;
+    std::size_t indexCapacity = 0;
+    bool areVerticesMapped = false;
+    bool areIndicesMapped = false;
 };
 
 }  // namespace engine

@@ -4,9 +4,13 @@ namespace engine {
 
 void Mesh::DrawOpaqueSeen(std::span<const FaceSieve::Sight> sights, std::vector<uint32_t>& scratch,
                           DrawStats& stats) const {
-    if (!sieve) sieve = std::make_unique<FaceSieve>(vertices, opaque);
-    sieve->Sift(opaque, sights, scratch);
+    Sieve().Sift(opaque, sights, scratch);
     if (!scratch.empty()) Buffer().DrawChosen(scratch, stats);
+}
+
+const FaceSieve& Mesh::Sieve() const {
+    if (!sieve) sieve = std::make_unique<FaceSieve>(vertices, opaque);
+    return *sieve;
 }
 
 MeshBuffer& Mesh::Buffer() const {

@@ -55,6 +55,9 @@ public:
                         DrawStats& stats) const;
     void DrawTranslucent(DrawStats& stats) const { Buffer().Draw(opaque.size(), translucent.size(), stats); }
 
+    /// Of the opaque faces, made when first asked for.
+    const FaceSieve& Sieve() const;
+
 private:
     MeshBuffer& Buffer() const;
 
