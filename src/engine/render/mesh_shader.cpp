@@ -8,8 +8,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view SHARED_SOURCE = R"(
-// Scenery has long faces that reach into the fog. For those of a body, fog at their corners will do.
-#if defined(Rigid) || defined(Textured)
+// Scenery has long faces that reach into the fog. For those of a body, fog at their corners will do. Corners lit
+// beforehand say which they need.
+#if defined(Rigid) || defined(Textured) || defined(Lit)
 #define FOG_BY_PIXEL
 #endif
 uniform vec4 fogColor;
@@ -21,10 +22,12 @@ vec4 Fogged(vec4 surface, vec2 depths) {
 )";
 
 constexpr std::string_view VERTEX_SOURCE = R"(
-layout(location = 0) in vec3 position;
 #ifdef Lit
+// w is 1 where fog is worked out for each pixel, as for a mesh of one bone.
+layout(location = 0) in vec4 litPosition;
 layout(location = 1) in vec4 litColor;
 #else
+layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndBone;
 layout(location = 2) in vec4 paint;
 layout(location = 3) in vec4 outwardAndGlow;
@@ -71,7 +74,7 @@ vec3 Light(vec3 world, vec3 normal) {
 
 void main() {
 #ifdef Lit
-    vec3 world = position;
+    vec3 world = litPosition.xyz;
     color = litColor;
 #else
 #ifdef Rigid
@@ -102,6 +105,12 @@ void main() {
 #endif
     gl_Position = worldToClip * vec4(world, 1.0);
     vec2 depths = vec2((FOG.x - world.y) * FOG.y, (gl_Position.w - FOG.z) * FOG.w);
+#ifdef Lit
+    if (litPosition.w == 0.0) {
+        color = Fogged(color, depths);
+        depths = vec2(0.0);
+    }
+#endif
 #ifdef FOG_BY_PIXEL
     fog = depths;
 #else

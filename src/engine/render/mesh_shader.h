@@ -9,7 +9,7 @@ namespace engine {
 /// takes its fog.
 class MeshShader {
 public:
-    /// `Lit` draws corners that were lit beforehand (BodyBatch), in the world.
+    /// `Lit` draws corners that were lit beforehand (LitBatch), in the world.
     enum class Kind { Rigid, Skinned, Textured, Outline, Lit };
 
     /// Of the key light's colour, what a face turned fully to it receives; the sky gives the rest.

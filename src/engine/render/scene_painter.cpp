@@ -26,6 +26,7 @@ bool HasSilhouette(const MeshDraw& draw) {
 
 void ScenePainter::Paint(DrawList& list, const Texture& sprites, DrawStats& stats) {
     for (Program& program : programs) program.knowsView = false;
+    run = {};
     list.lighting.KeepNearestLamps(list.Focus());
     std::ranges::sort(list.meshes, {},
                       [](const MeshDraw& draw) { return std::tuple(draw.isScenery, draw.distance, draw.firstBone); });
@@ -41,49 +42,38 @@ void ScenePainter::Paint(DrawList& list, const Texture& sprites, DrawStats& stat
 /// works through the bodies, and it gives the batch's threads the time to light theirs.
 void ScenePainter::PaintSolids(const DrawList& list, DrawStats& stats) {
     const auto scenery = std::ranges::find_if(list.meshes, &MeshDraw::isScenery);
-    const std::span<const MeshDraw> bodies(list.meshes.begin(), scenery);
-    batch.Start(list, bodies);
+    batch.Start(list);
     for (const MeshDraw& draw : std::span(scenery, list.meshes.end())) PaintSolid(list, draw, Ignore, stats);
     if (scenery != list.meshes.end()) StartRasterising();
     batch.Finish();
 
     auto silhouettesToCome = std::ranges::count_if(list.meshes, HasSilhouette);
     int roundStart = stats.triangles;
-    // The batch draws its bodies in runs, each between two of the others. A run's mark cannot change, as only a
-    // silhouette ends the marking.
-    size_t runStart = 0;
-    DrawState::Mark runMark = Ignore;
-    const auto endRun = [&](size_t end) {
-        if (batch.TrianglesIn(runStart, end) > 0) {
-            DrawState{false, TestAndWrite, Back, runMark}.Apply();
-            Prepared(MeshShader::Kind::Lit, list).Use();
-            batch.Draw(runStart, end, stats);
-        }
-        runStart = end;
-    };
-    for (size_t body = 0; body < bodies.size(); ++body) {
-        const MeshDraw& draw = bodies[body];
+    for (size_t body = 0; body < static_cast<size_t>(scenery - list.meshes.begin()); ++body) {
+        const MeshDraw& draw = list.meshes[body];
         if (HasSilhouette(draw)) --silhouettesToCome;
         const DrawState::Mark mark = silhouettesToCome > 0 ? Leave : Ignore;
-        if (batch.Holds(body)) {
-            // A silhouette shows only through what was drawn before it.
-            if (mark != runMark || HasSilhouette(draw)) endRun(body);
-            runMark = mark;
-            if (HasSilhouette(draw)) PaintSilhouette(list, draw, stats);
+        if (const int piece = batch.PieceOf(body, LitBatch::Faces::Solid); piece < 0) {
+            EndRun(list, stats);
+            PaintSolid(list, draw, mark, stats);
+        } else {
+            // A silhouette shows through what was drawn before it, and an outline goes round what is there.
+            if (HasSilhouette(draw)) {
+                EndRun(list, stats);
+                PaintSilhouette(list, draw, stats);
+            }
+            Join(list, piece, {false, TestAndWrite, Back, mark}, stats);
             if (draw.outline.w > 0) {
-                endRun(body + 1);
+                EndRun(list, stats);
                 PaintOutline(list, draw, mark, stats);
             }
-        } else {
-            endRun(body);
-            PaintSolid(list, draw, mark, stats);
         }
-        if (stats.triangles + batch.TrianglesIn(runStart, body + 1) - roundStart < TRIANGLES_OF_A_ROUND) continue;
-        endRun(body + 1);
+        if (stats.triangles + batch.TrianglesIn(run.first, run.end) - roundStart < TRIANGLES_OF_A_ROUND) continue;
+        EndRun(list, stats);
         StartRasterising();
         roundStart = stats.triangles;
     }
-    endRun(bodies.size());
+    EndRun(list, stats);
 }
 
 void ScenePainter::PaintSolid(const DrawList& list, const MeshDraw& draw, DrawState::Mark mark, DrawStats& stats) {
@@ -107,15 +97,39 @@ void ScenePainter::PaintSilhouette(const DrawList& list, MeshDraw draw, DrawStat
 }
 
 void ScenePainter::PaintTranslucent(const DrawList& list, DrawStats& stats) {
-    for (const MeshDraw& draw : list.meshes | std::views::reverse) {
-        if (draw.blend != Blend::Opaque && !draw.mesh->opaque.empty()) {
-            Dress(MeshShader::KindFor(draw), draw.blend == Blend::Add ? TRANSLUCENT : FADING, list, draw);
-            draw.mesh->DrawOpaque(stats);
-        }
-        if (draw.mesh->translucent.empty()) continue;
-        Dress(MeshShader::KindFor(draw), TRANSLUCENT, list, draw);
-        draw.mesh->DrawTranslucent(stats);
+    for (size_t mesh = list.meshes.size(); mesh-- > 0;) {
+        const MeshDraw& draw = list.meshes[mesh];
+        if (draw.blend != Blend::Opaque && !draw.mesh->opaque.empty())
+            PaintBlended(list, mesh, LitBatch::Faces::Faded, draw.blend == Blend::Add ? TRANSLUCENT : FADING, stats);
+        if (!draw.mesh->translucent.empty()) PaintBlended(list, mesh, LitBatch::Faces::Clear, TRANSLUCENT, stats);
     }
+    EndRun(list, stats);
+}
+
+void ScenePainter::PaintBlended(const DrawList& list, size_t mesh, LitBatch::Faces faces, DrawState state,
+                                DrawStats& stats) {
+    if (const int piece = batch.PieceOf(mesh, faces); piece >= 0) return Join(list, piece, state, stats);
+    EndRun(list, stats);
+    const MeshDraw& draw = list.meshes[mesh];
+    Dress(MeshShader::KindFor(draw), state, list, draw);
+    faces == LitBatch::Faces::Clear ? draw.mesh->DrawTranslucent(stats) : draw.mesh->DrawOpaque(stats);
+}
+
+void ScenePainter::Join(const DrawList& list, int piece, DrawState state, DrawStats& stats) {
+    if (piece != run.end || state != run.state) {
+        EndRun(list, stats);
+        run = {piece, piece, state};
+    }
+    run.end = piece + 1;
+}
+
+void ScenePainter::EndRun(const DrawList& list, DrawStats& stats) {
+    if (run.first < run.end) {
+        run.state.Apply();
+        Prepared(MeshShader::Kind::Lit, list).Use();
+        batch.Draw(run.first, run.end, stats);
+    }
+    run.first = run.end;
 }
 
 /// Of the opaque faces. A GPU drops the unseen ones sooner than it could be told which they are.

@@ -177,41 +177,63 @@ TEST_F(RendererTest, ASilhouetteShowsOnlyThroughANearerBody) {
     EXPECT_EQ(Seen(1.3f, 0), RED);
 }
 
-// Bodies of several bones are lit ahead on the processor, and those that blend are not. The two must agree.
-TEST_F(RendererTest, BodiesLitAheadLookAsThoseLitByTheirProgram) {
-    world.resources.AddText("Statue.xml", R"(<Models><Model name="Statue">
-        <Bone name="Top" at="0 0 1.2"><Sphere r="1.6" sides="9" color="#C08040"/></Bone>
-        <Bone name="Base" at="0 0 -1.8"><Box size="3.5 1 1.5" color="#4080C0" glow=".3"/></Bone>
-      </Model></Models>)");
+// Without a GPU, meshes are lit ahead on the processor, but for those with a picture. One that is plain white shows
+// what the mesh program would have made of the same mesh.
+TEST_F(RendererTest, MeshesLitAheadLookAsTheirProgramPaintsThem) {
+    world.resources.AddText("White.svg", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#FFF"/></svg>)");
+    world.resources.AddText("Statue.xml", R"(<Models>
+        <Model name="Statue">
+          <Bone name="Top" at="0 0 1.2"><Sphere r="1.6" sides="9" color="#C08040"/></Bone>
+          <Bone name="Base" at="0 0 -1.8"><Box size="3.5 1 1.5" color="#4080C0" glow=".3"/></Bone>
+        </Model>
+        <Model name="Rock"><Sphere r="2.5 1.5 2.5" sides="11" color="#A0A0A0"/></Model>
+        <Model name="Glass"><Box size="3" color="#80C0FF80" blend="Alpha"/></Model>
+      </Models>)");
     Place(R"(<DirectionalLight color="#FFE0C0" rim="#4060A0"/>)").transform.SetRotation(Euler({60, 30, 0}));
     Place(R"(<PointLight color="#30FF60" range="3"/>)", {1.5f, 1.5f, 1});
     Place(R"(<PointLight color="#FF3030" range="2.5"/>)", {-1.5f, 1, -2});
-    Place(R"(<FogPlane color="#202040" depth="3" distances="9.5 12"/>)", {0, -0.5f, 0});
-
-    for (const char* scale : {"1 1 1", "-1 1 1"}) {
-        std::array<GameObject*, 2> statues{};
-        for (const char* blend : {"Opaque", "Alpha"}) {
-            statues[statues[0] ? 1 : 0] = &Place(fmt::format(
+    // Bodies take their fog at their corners, which a picture does not.
+    const struct {
+        const char *model, *look, *scale;
+        bool isFoggy;
+        float topOpacity = 1;
+    } cases[] = {
+        {"Statue", R"(color="#E0F0FF")", "1 1 1", false},   {"Statue", R"(color="#E0F0FF")", "-1 1 1", false},
+        {"Statue", R"(color="#E0F0FF99")", "1 1 1", false}, {"Statue", R"(color="#E0F0FF")", "1 1 1", false, 0.5f},
+        {"Rock", R"(color="#FFE0E0")", "1 1 -1", true},     {"Glass", "", "1 1 1", true},
+        {"Glass", R"(blend="Add")", "1 1 1", true},
+    };
+    for (const auto& [model, look, scale, isFoggy, topOpacity] : cases) {
+        const std::string name = fmt::format("{} {} at {}, {} at the top", model, look, scale, topOpacity);
+        if (isFoggy) Place(R"(<FogPlane name="Fog" color="#202040" depth="3"/>)", {0, 0.5f, 0});
+        std::array<GameObject*, 2> shown{};
+        for (const char* picture : {"", R"(texture="White")"}) {
+            shown[shown[0] ? 1 : 0] = &Place(fmt::format(
                 R"(<Highlight flashColor="#FF00FF88" flashSeconds="4" innerGlow=".5" innerGlowColor="#0FF"/>
-                   <Object name="Body" scale="{}"><ModelRenderer model="Statue#Statue" color="#E0F0FF" blend="{}"/>
-                   </Object>)",
-                scale, blend));
+                   <Object name="Body" scale="{}"><ModelRenderer model="Statue#{}" {} {}/></Object>)",
+                scale, model, look, picture));
         }
-        for (GameObject* statue : statues) statue->Require<Highlight>().HitFlash();
+        for (GameObject* object : shown) {
+            object->Require<Highlight>().HitFlash();
+            auto& body = object->FindChild("Body")->Require<ModelRenderer>();
+            if (const GameObject* top = object->FindChild("Body")->FindChild("Top"))
+                body.SetOpacity(body.NodeOf(*top), topOpacity);
+        }
         std::array<Bitmap, 2> pictures;
-        for (size_t shown = 0; shown < 2; ++shown) {
-            statues[shown]->SetActive(true);
-            statues[1 - shown]->SetActive(false);
-            pictures[shown] = renderer.Capture({64, 64}, false);
+        for (size_t drawn = 0; drawn < 2; ++drawn) {
+            shown[drawn]->SetActive(true);
+            shown[1 - drawn]->SetActive(false);
+            pictures[drawn] = renderer.Capture({64, 64}, false);
         }
-        int lit = 0;
+        int covered = 0;
         for (size_t pixel = 0; pixel < pictures[0].pixels.size(); ++pixel) {
             const glm::ivec4 ahead = pictures[0].pixels[pixel], byProgram = pictures[1].pixels[pixel];
-            ASSERT_LE(glm::compMax(glm::abs(ahead - byProgram)), 2) << "pixel " << pixel << " at scale " << scale;
-            lit += ahead != glm::ivec4(0, 0, 255, 255);
+            ASSERT_LE(glm::compMax(glm::abs(ahead - byProgram)), 2) << "pixel " << pixel << " of " << name;
+            covered += ahead != glm::ivec4(0, 0, 255, 255);
         }
-        EXPECT_GT(lit, 1000) << scale;
-        for (GameObject* statue : statues) statue->Destroy();
+        EXPECT_GT(covered, 500) << name;
+        for (GameObject* object : shown) object->Destroy();
+        if (isFoggy) world.Find("Fog")->Destroy();
         world.RunFrames();
     }
 }

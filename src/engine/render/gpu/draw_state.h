@@ -21,6 +21,8 @@ struct DrawState {
     Mark mark = Mark::Ignore;
 
     void Apply() const;
+
+    bool operator==(const DrawState&) const = default;
 };
 
 /// Rectangles here are x, y, width and height in pixels, from the bottom left.

@@ -4,13 +4,18 @@ namespace engine {
 
 void Mesh::DrawOpaqueSeen(std::span<const FaceSieve::Sight> sights, std::vector<uint32_t>& scratch,
                           DrawStats& stats) const {
-    Sieve().Sift(opaque, sights, scratch);
+    OpaqueSieve().Sift(opaque, sights, scratch);
     if (!scratch.empty()) Buffer().DrawChosen(scratch, stats);
 }
 
-const FaceSieve& Mesh::Sieve() const {
-    if (!sieve) sieve = std::make_unique<FaceSieve>(vertices, opaque);
-    return *sieve;
+const FaceSieve& Mesh::OpaqueSieve() const {
+    if (!opaqueSieve) opaqueSieve = std::make_unique<FaceSieve>(vertices, opaque);
+    return *opaqueSieve;
+}
+
+const FaceSieve& Mesh::TranslucentSieve() const {
+    if (!translucentSieve) translucentSieve = std::make_unique<FaceSieve>(vertices, translucent);
+    return *translucentSieve;
 }
 
 MeshBuffer& Mesh::Buffer() const {

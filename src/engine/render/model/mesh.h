@@ -55,14 +55,16 @@ public:
                         DrawStats& stats) const;
     void DrawTranslucent(DrawStats& stats) const { Buffer().Draw(opaque.size(), translucent.size(), stats); }
 
-    /// Of the opaque faces, made when first asked for.
-    const FaceSieve& Sieve() const;
+    /// Made when first asked for.
+    const FaceSieve& OpaqueSieve() const;
+    const FaceSieve& TranslucentSieve() const;
 
 private:
     MeshBuffer& Buffer() const;
 
     mutable std::unique_ptr<MeshBuffer> buffer;
-    mutable std::unique_ptr<FaceSieve> sieve;
+    mutable std::unique_ptr<FaceSieve> opaqueSieve;
+    mutable std::unique_ptr<FaceSieve> translucentSieve;
 };
 
 }  // namespace engine
