@@ -20,9 +20,18 @@ size_t WorkerCount() {
 
 LitBatch::LitBatch() : workers(WorkerCount()) {}
 
-LitBatch::~LitBatch() = default;
+LitBatch::~LitBatch() {
+    Abandon();
+}
+
+void LitBatch::Abandon() {
+    workers.Wait();
+    if (buffer) buffer->Unmap();
+}
 
 void LitBatch::Start(const DrawList& drawList) {
+    // A frame that failed after its start may have left its lighting behind.
+    Abandon();
     list = &drawList;
     const std::vector<MeshDraw>& meshes = drawList.meshes;
     pieceOf.assign(meshes.size(), {-1, -1, -1});

@@ -31,6 +31,7 @@ public:
     };
 
     LitBatch();
+    /// Waits for the lighting under way, which uses what is destroyed here.
     ~LitBatch();
     LitBatch(const LitBatch&) = delete;
     LitBatch& operator=(const LitBatch&) = delete;
@@ -88,6 +89,8 @@ private:
     };
 
     static constexpr size_t Index(Faces faces) { return static_cast<size_t>(faces); }
+    /// Waits for what was started, and lets go of the buffer.
+    void Abandon();
     void Take(size_t mesh, Faces faces);
     void LightPiece(Piece& piece) const;
 
