@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/effects/sprite_batch.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/render/lighting.h"
