@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/text/text_manager.h"
+#include "model/root/master_reading.h"
 #include "ui/dialogs/message_box_canvases.h"
 
 namespace zorvi {
@@ -37,6 +38,8 @@ void InstallGame(World& world, Device& device, KeyValueStore& store, const Relea
     ConnectWidgets(world);
     world.Emplace<MessageBoxView, MessageBoxCanvases>(world);
     RegisterGameComponents(world.components);
+    // While the first scene is built.
+    world.Emplace<MasterReading>(world);
 }
 
 }  // namespace zorvi
