@@ -23,6 +23,8 @@ FontFace FaceOf(SystemLanguage language) {
 void ConnectWidgets(World& world) {
     Widgets& widgets = world.Get<Widgets>();
     widgets.fonts.SetFace(FaceOf(world.Get<Device>().Language()));
+    // While the first scene is built, which is shown in their letters.
+    widgets.fonts.OpenAhead();
     widgets.playSound = [&world](const std::string& sound) { world.Get<Audio>().PlayOneShot("Audio/Sounds/" + sound); };
     // When the language file is what broke the start-up, the screen behind the error box goes without captions.
     widgets.translate = [&texts = world.Get<TextManager>()](const std::string& key) {
