@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/text/text_manager.h"
+#include "model/root/master_reading.h"
 #include "ui/dialogs/message_box_canvases.h"
 
 namespace zorvi {
@@ -22,6 +23,8 @@ FontFace FaceOf(SystemLanguage language) {
 void ConnectWidgets(World& world) {
     Widgets& widgets = world.Get<Widgets>();
     widgets.fonts.SetFace(FaceOf(world.Get<Device>().Language()));
+    // While the first scene is built, which is shown in their letters.
+    widgets.fonts.OpenAhead();
     widgets.playSound = [&world](const std::string& sound) { world.Get<Audio>().PlayOneShot("Audio/Sounds/" + sound); };
     // When the language file is what broke the start-up, the screen behind the error box goes without captions.
     widgets.translate = [&texts = world.Get<TextManager>()](const std::string& key) {
@@ -37,6 +40,8 @@ void InstallGame(World& world, Device& device, KeyValueStore& store, const Relea
     ConnectWidgets(world);
     world.Emplace<MessageBoxView, MessageBoxCanvases>(world);
     RegisterGameComponents(world.components);
+    // While the first scene is built.
+    world.Emplace<MasterReading>(world);
 }
 
 }  // namespace zorvi

@@ -36,21 +36,24 @@ void Play(const std::string& scene) {
     DesktopDevice device("Zorvi");
     KeyValueStore store(device.DataFolder());
     auto speakers = OpenSpeakers();
-    Window window({.title = "Zorvi"});
+    // Made after the world, but ends after it.
+    std::optional<Window> window;
 
     World world(std::random_device{}());
     InstallEngine(world);
+    // Its reading thread is started first: while the window's driver loads, a new thread waits for that to end.
     InstallGame(world, device, store, release);
+    window.emplace(Window::Options{.title = "Zorvi"});
     world.Get<Audio>().SetOutput(std::move(speakers));
-    world.screenSize = window.PixelSize();
+    world.screenSize = window->PixelSize();
     world.scenes.Load(scene);
     // Outside a frame, so that a scene that cannot be built ends the program and opens no empty window.
     world.scenes.Advance();
     // Scenery joins its batches in the first frame.
     world.Tick(0);
-    world.Get<Renderer>().PrepareFrame(window.PixelSize());
-    window.Open([&](glm::ivec2 size) { world.Get<Renderer>().PrepareOverlay(size); });
-    RunFrames(world, window, device);
+    world.Get<Renderer>().PrepareFrame(window->PixelSize());
+    window->Open([&](glm::ivec2 size) { world.Get<Renderer>().PrepareOverlay(size); });
+    RunFrames(world, *window, device);
 }
 
 }  // namespace

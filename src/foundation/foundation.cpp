@@ -10,9 +10,9 @@
 namespace zorvi {
 namespace {
 
-std::string DecipherTable(const World& world, std::string_view path) {
+std::string DecipherTable(const Resources& resources, const TextCipher& cipher, std::string_view path) {
     try {
-        return world.Get<TextCipher>().Decode(world.resources.ReadText(path));
+        return cipher.Decode(resources.ReadText(path));
     } catch (const CipherError& error) {
         throw ResourceError(std::string(path) + ": " + error.what());
     }
@@ -28,7 +28,11 @@ void InstallFoundation(World& world, Device& device, KeyValueStore& store, const
     world.Provide<Device>(device);
     world.Emplace<ReleaseSettings>(release);
     world.Emplace<TextCipher>(release.AES128_KEY, release.AES128_IV);
-    world.Emplace<MasterTables>([&world](std::string_view path) { return DecipherTable(world, path); });
+    // A cipher of their own, as a cipher keeps its state between texts: the tables may be read on another thread
+    // while the world's deciphers the server's answers.
+    world.Emplace<MasterTables>([&resources = world.resources,
+                                 cipher = std::make_shared<const TextCipher>(release.AES128_KEY, release.AES128_IV)](
+                                    std::string_view path) { return DecipherTable(resources, *cipher, path); });
     world.Emplace<EncryptedPrefs>(store, release.PREFS_PASSWORD, release.PREFS_SALT, device.UtcOffset());
     world.Emplace<TextManager>([&world](std::string_view path) { return world.resources.ReadText(path); });
     world.Emplace<HttpClient>(HttpOptions{.caFile = release.CA_FILE});

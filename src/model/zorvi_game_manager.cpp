@@ -24,7 +24,9 @@ ZorviGameManager& ZorviGameManager::Of(World& world) {
 void ZorviGameManager::Init() {
     SetLogEnabled(false);
     World& world = GetWorld();
-    clock = &world.Emplace<GameClock>([&world] { return world.time.sinceStart; });
+    // Mostly begun before the first scene was built.
+    reading = &world.GetOrEmplace<MasterReading>(world);
+    clock = &world.Get<GameClock>();
     boxes = &world.Emplace<MessageBoxes>(world);
     auto& config = world.Emplace<zorvi::ConfigManager>(
         world.Get<EncryptedPrefs>(), world.Get<Device>(),
@@ -47,13 +49,10 @@ void ZorviGameManager::StartUp() {
     auto& config = world.Get<zorvi::ConfigManager>();
     config.LoadStoredValues();
 
-    TextManager& texts = world.Get<TextManager>();
-    texts.Init(TextManager::GetSystemLanguage(world.Get<Device>()));
+    reading->HandTextsTo(world.Get<TextManager>());
     Server(world).GetServerDateTime(Guard([this](DateTime now) { GetServerDateTimeResult(now); }));
 
-    const auto& context = world.Emplace<ModelContext>(ModelContext{texts, world.random, *clock});
-    const auto themeExists = [&](const std::string& path) { return world.resources.Exists(path, ".xml"); };
-    masters = &world.Emplace<MasterData>(context, world.Get<MasterTables>(), themeExists);
+    masters = &reading->Masters();
     data = &world.Emplace<PlayerData>(*masters, world.Get<EncryptedPrefs>(), config);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/singleton_behaviour.h"
+#include "model/root/master_reading.h"
 #include "model/root/message_boxes.h"
 #include "model/root/player_data.h"
 
@@ -70,6 +71,7 @@ private:
     bool TellIfRefused(bool isSaved);
 
     // The world owns these, so that they outlive the objects that use them.
+    MasterReading* reading = nullptr;
     GameClock* clock = nullptr;
     MessageBoxes* boxes = nullptr;
     const MasterData* masters = nullptr;

@@ -101,6 +101,21 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
     }
 }
 
+// The texts and the tables are read on another thread while the settings wait for the store: the texts must still
+// be held back when the settings are what fails.
+TEST(StartUp, SettingsThatCannotBeReadStopItBeforeTheTexts) {
+    Installation phone;
+    const ReleaseSettings release = LoadReleaseSettings();
+    const TextCipher keys = TextCipher::GenerateKeyFromPassword(release.PREFS_PASSWORD, release.PREFS_SALT);
+    phone.store->Set(keys.Encode("P_K_IS_USE_MUSIC"), "not cipher text");
+    phone.Restart();
+
+    EXPECT_FALSE(phone.Game().IsStarted());
+    EXPECT_FALSE(phone.run->Get<TextManager>().IsInitialized) << "the screen behind the box goes without captions";
+    ASSERT_THAT(phone.Boxes(), SizeIs(1));
+    EXPECT_EQ(phone.Boxes()[0].title, "InitError");
+}
+
 TEST(StartUp, AFailedFirstStartStoresNothingAndRegistersNobody) {
     support::StandInServer server(LoadReleaseSettings());
     support::StartedGame run({.release = server.Release(), .prepare = [](World& world) {

@@ -6,6 +6,7 @@ namespace zorvi {
 
 const std::vector<TableRow>& MasterTables::Rows(std::string_view path, ZorviUtil::EmptyPieces emptyCells) const {
     const std::pair key(std::string(path), emptyCells);
+    const std::scoped_lock lock(reading);
     if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
 
     const std::string text = loader(path);

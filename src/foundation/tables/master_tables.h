@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,11 @@ namespace zorvi {
 /// Where every master-table reader gets its rows. Components reach it with `world.Get<MasterTables>()`:
 ///
 ///     for (const TableRow& row : tables.Rows(CO::FILE_PATH_QUEST_MASTER)) quests.emplace_back(row);
+///
+/// Several threads may read it at once.
 class MasterTables {
 public:
-    /// Gives the plain text of the table at a resource path, or throws.
+    /// Gives the plain text of the table at a resource path, or throws. It is called by one thread at a time.
     using Loader = std::function<std::string(std::string_view path)>;
 
     explicit MasterTables(Loader loader) : loader(std::move(loader)) {}
@@ -27,6 +30,7 @@ public:
 
 private:
     Loader loader;
+    mutable std::mutex reading;
     mutable std::map<std::pair<std::string, ZorviUtil::EmptyPieces>, std::vector<TableRow>> loaded;
 };
 

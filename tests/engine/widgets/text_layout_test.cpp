@@ -63,5 +63,20 @@ TEST(TextLayout, ColourTagsCountOnlyInRichText) {
     EXPECT_FALSE(rich.glyphs[2].color);
 }
 
+// A character that the scripts write alike takes another form in each face.
+TEST(Fonts, WhatIsOpenedAheadFollowsTheFace) {
+    const auto pixels = [](Fonts& fonts) {
+        return fonts.Rasterise(FontStyle::Regular, U'\u9AA8', 48, 0).bitmap.pixels;
+    };
+    Fonts japanese, chinese, switched;
+    chinese.SetFace(FontFace::SimplifiedChinese);
+    ASSERT_TRUE(pixels(chinese) != pixels(japanese));
+    switched.OpenAhead();
+    EXPECT_TRUE(pixels(switched) == pixels(japanese));
+    switched.OpenAhead();
+    switched.SetFace(FontFace::SimplifiedChinese);
+    EXPECT_TRUE(pixels(switched) == pixels(chinese));
+}
+
 }  // namespace
 }  // namespace engine

@@ -96,13 +96,33 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
+    AwaitOpening();
     styles = {};
     TTF_Quit();
 }
 
 void Fonts::SetFace(FontFace newFace) {
+    AwaitOpening();
     if (newFace != face) styles = {};
     face = newFace;
+}
+
+void Fonts::OpenAhead() {
+    AwaitOpening();
+    opening = std::async(std::launch::async, [this] {
+        for (size_t style = 0; style < styles.size(); ++style) {
+            try {
+                if (!styles[style]) styles[style] = std::make_unique<Font>(static_cast<FontStyle>(style), face);
+            } catch (const std::exception&) {
+                // Told at the first use, as without this.
+            }
+        }
+        SDL_TLSCleanup();  // SDL frees its error buffer only for threads that it started itself.
+    });
+}
+
+void Fonts::AwaitOpening() {
+    if (opening.valid()) opening.get();
 }
 
 bool Fonts::HasGlyph(char32_t code) {
@@ -118,6 +138,7 @@ GlyphPicture Fonts::Rasterise(FontStyle style, char32_t code, int size, int outl
 }
 
 Fonts::Font& Fonts::Open(FontStyle style) {
+    AwaitOpening();
     auto& font = styles[static_cast<size_t>(style)];
     if (!font) font = std::make_unique<Font>(style, face);
     return *font;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 
 #include "engine/render/gpu/bitmap.h"
@@ -18,7 +19,8 @@ struct GlyphPicture {
     glm::ivec2 corner{0};  ///< From the pen on the baseline to the top left pixel, y down.
 };
 
-/// The game's typefaces. A style's file is opened when it is first asked for; nothing here needs a GL context.
+/// The game's typefaces. A style's file is opened when it is first asked for, unless OpenAhead() has opened it;
+/// nothing here needs a GL context.
 class Fonts {
 public:
     Fonts();
@@ -26,6 +28,9 @@ public:
 
     FontFace Face() const { return face; }
     void SetFace(FontFace newFace);
+    /// Opens the files of every style on a thread of its own; whatever next uses these fonts waits for it. A file that
+    /// does not open is tried again, and reported, when it is first asked for.
+    void OpenAhead();
 
     bool HasGlyph(char32_t code);
     /// How far the pen moves after `code`, in ems.
@@ -36,9 +41,11 @@ public:
 private:
     class Font;
     Font& Open(FontStyle style);
+    void AwaitOpening();
 
     FontFace face = FontFace::Japanese;
     std::array<std::unique_ptr<Font>, 3> styles;
+    std::future<void> opening;
 };
 
 }  // namespace engine
