@@ -11,6 +11,17 @@ namespace {
 
 constexpr uint32_t UNSET = ~uint32_t{0};
 
+/// What lighting a piece needs only while it goes on. Each thread keeps its own, with its memory.
+struct Scratch {
+    std::vector<FaceSieve::Sight> sights;
+    std::optional<Frustum> frustum;
+    std::vector<uint32_t> seen;
+    /// For each of the mesh's vertices, its place among the corners, or UNSET.
+    std::vector<uint32_t> places;
+};
+
+thread_local Scratch scratch;
+
 /// Enough to light the meshes before the scenery is set up, and few enough to leave the rasteriser its threads.
 size_t WorkerCount() {
     return std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
@@ -108,25 +119,25 @@ void LitBatch::LightPiece(Piece& piece) const {
     const MeshDraw& draw = list->meshes[piece.mesh];
     const Mesh& mesh = *draw.mesh;
     const bool isClear = piece.faces == Faces::Clear;
-    list->SightsOf(draw, piece.sights, piece.frustum);
+    list->SightsOf(draw, scratch.sights, scratch.frustum);
     (isClear ? mesh.TranslucentSieve() : mesh.OpaqueSieve())
-        .Sift(isClear ? mesh.translucent : mesh.opaque, piece.sights, piece.seen);
+        .Sift(isClear ? mesh.translucent : mesh.opaque, scratch.sights, scratch.seen);
 
     const Vec4* bones = &list->bones[draw.firstBone];
     // As the mesh program has it: fog at the corners of a body, and for each pixel of a mesh that may be as large as a
     // floor.
     const float fogByPixel = mesh.bones.size() > 1 ? 0.0f : 1.0f;
     const float coverage = draw.blend == Blend::Add ? 0.0f : 1.0f;
-    piece.places.assign(mesh.vertices.size(), UNSET);
-    piece.indices.resize(piece.seen.size());
+    scratch.places.assign(mesh.vertices.size(), UNSET);
+    piece.indices.resize(scratch.seen.size());
     Corner* const room = corners + piece.firstCorner;
     auto next = static_cast<uint32_t>(piece.firstCorner);
     // A mirrored mesh's faces are wound the other way, which the painter would undo by culling the other side.
     constexpr std::array<size_t, 3> AS_THEY_ARE{0, 1, 2}, TURNED{0, 2, 1};
     const std::array<size_t, 3>& order = draw.isMirrored ? TURNED : AS_THEY_ARE;
-    for (size_t index = 0; index < piece.seen.size(); ++index) {
-        const uint32_t vertex = piece.seen[index];
-        uint32_t& place = piece.places[vertex];
+    for (size_t index = 0; index < scratch.seen.size(); ++index) {
+        const uint32_t vertex = scratch.seen[index];
+        uint32_t& place = scratch.places[vertex];
         if (place == UNSET) {
             place = next++;
             const MeshVertex& shown = mesh.vertices[vertex];

@@ -77,11 +77,6 @@ private:
     struct Piece {
         size_t mesh = 0;
         Faces faces = Faces::Solid;
-        std::vector<FaceSieve::Sight> sights;
-        std::optional<Frustum> frustum;
-        std::vector<uint32_t> seen;
-        /// For each of the mesh's vertices, its place among the corners, or UNSET.
-        std::vector<uint32_t> places;
         /// Into the mapped corners.
         std::vector<uint32_t> indices;
         size_t firstCorner = 0;

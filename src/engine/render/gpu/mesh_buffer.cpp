@@ -18,7 +18,7 @@ GLenum GlType(VertexAttribute::Type type) {
 std::byte* MapAnew(GLenum target, std::size_t bytes, std::size_t& capacity) {
     if (bytes == 0) return nullptr;
     if (bytes > capacity) {
-        capacity = bytes + bytes / 2;
+        capacity = bytes + bytes / 4;
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     }
     void* mapped =
