@@ -1,5 +1,7 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+# Only its header: the game loads it once its first frame shows.
+pkg_check_modules(MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)
 # Its feature macros are the compiler's defaults already, and would spoil the precompiled header.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")

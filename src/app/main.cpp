@@ -1,4 +1,5 @@
 #include <random>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,7 @@ std::string SceneToOpen(const std::vector<std::string>& arguments) {
 
 void RunFrames(World& world, Window& window, const Device& device) {
     FramePacer pacer;
+    bool isHeard = false;
     while (!device.IsQuitRequested()) {
         const float seconds = pacer.Wait(device.targetFrameRate);
         if (!PumpEvents(window, world.input)) return;
@@ -28,6 +30,8 @@ void RunFrames(World& world, Window& window, const Device& device) {
         world.Tick(seconds);
         world.Guarded([&] { world.Get<Renderer>().DrawFrame(window.PixelSize()); });
         window.Present();
+        // The sound library takes longer to load than the title to show. The music begun meanwhile starts then.
+        if (!std::exchange(isHeard, true)) world.Get<Audio>().SetOutput(OpenSpeakers());
     }
 }
 
@@ -35,7 +39,6 @@ void Play(const std::string& scene) {
     const ReleaseSettings release = LoadReleaseSettings();
     DesktopDevice device("Zorvi");
     KeyValueStore store(device.DataFolder());
-    auto speakers = OpenSpeakers();
     // Made after the world, but ends after it.
     std::optional<Window> window;
 
@@ -44,7 +47,6 @@ void Play(const std::string& scene) {
     // Its reading thread is started first: while the window's driver loads, a new thread waits for that to end.
     InstallGame(world, device, store, release);
     window.emplace(Window::Options{.title = "Zorvi"});
-    world.Get<Audio>().SetOutput(std::move(speakers));
     world.screenSize = window->PixelSize();
     world.scenes.Load(scene);
     // Outside a frame, so that a scene that cannot be built ends the program and opens no empty window.

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+void Audio::SetOutput(std::unique_ptr<SoundOutput> value) {
+    output = std::move(value);
+    for (int channel = 0; channel < SoundOutput::CHANNEL_COUNT; ++channel) {
+        const Voice& voice = voices[channel];
+        if (!IsSounding(voice)) continue;
+        ApplyVolume(channel);
+        output->Play(channel, *voice.clip, voice.playback.loop);
+    }
+}
+
 float Audio::PlayOneShot(std::string_view path, float volume) {
     const AudioClip& clip = AudioClip::Load(world.resources, path);
     Play(clip, {.volume = volume});

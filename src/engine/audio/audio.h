@@ -34,8 +34,8 @@ public:
 
     explicit Audio(World& world) : world(world) {}
 
-    /// To be called before anything plays: `SetOutput(OpenSpeakers())`.
-    void SetOutput(std::unique_ptr<SoundOutput> value) { output = std::move(value); }
+    /// `SetOutput(OpenSpeakers())`. What is still sounding starts again on it, so that music begun before it is heard.
+    void SetOutput(std::unique_ptr<SoundOutput> value);
 
     /// Plays an effect such as "Audio/Sounds/Hit" to its end, and gives its length in seconds.
     float PlayOneShot(std::string_view path, float volume = 1);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -16,20 +18,75 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;
 
+/// The sound library, loaded when the speakers are opened: it and the decoders it needs take longer to load than the
+/// title takes to show.
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_LoadMUS) loadMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_HaltMusic) haltMusic;
+    decltype(&Mix_VolumeMusic) volumeMusic;
+    decltype(&Mix_LoadWAV) loadWav;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_Volume) volume;
+
+    /// Null when the library is missing. It stays loaded until the process ends.
+    static const Mixer* Load() {
+        static const std::optional<Mixer> loaded = Open();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    static std::optional<Mixer> Open() {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Mixer mixer{};
+        bool isComplete = true;
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            isComplete = isComplete && function;
+        };
+        find(mixer.openAudio, "Mix_OpenAudio");
+        find(mixer.closeAudio, "Mix_CloseAudio");
+        find(mixer.allocateChannels, "Mix_AllocateChannels");
+        find(mixer.loadMusic, "Mix_LoadMUS");
+        find(mixer.freeMusic, "Mix_FreeMusic");
+        find(mixer.playMusic, "Mix_PlayMusic");
+        find(mixer.haltMusic, "Mix_HaltMusic");
+        find(mixer.volumeMusic, "Mix_VolumeMusic");
+        find(mixer.loadWav, "Mix_LoadWAV");
+        find(mixer.freeChunk, "Mix_FreeChunk");
+        find(mixer.playChannel, "Mix_PlayChannel");
+        find(mixer.haltChannel, "Mix_HaltChannel");
+        find(mixer.volume, "Mix_Volume");
+        if (isComplete) return mixer;
+        dlclose(library);
+        return std::nullopt;
+    }
+};
+
 struct Release {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    const Mixer* mixer;
+    void operator()(Mix_Chunk* chunk) const { mixer->freeChunk(chunk); }
+    void operator()(Mix_Music* music) const { mixer->freeMusic(music); }
 };
 
 /// Takes over the mixer once it is open.
 class Speakers : public SoundOutput {
 public:
-    Speakers() { Mix_AllocateChannels(CHANNEL_COUNT); }
+    explicit Speakers(const Mixer& mixer) : mixer(mixer), music(nullptr, {&mixer}) {
+        mixer.allocateChannels(CHANNEL_COUNT);
+    }
 
     ~Speakers() override {
         music.reset();
         chunks.clear();
-        Mix_CloseAudio();
+        mixer.closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -38,25 +95,26 @@ public:
         if (!started) LogError(fmt::format("{} cannot be played: {}", clip.file.string(), Mix_GetError()));
     }
 
-    void Stop(int channel) override { channel == MUSIC_CHANNEL ? Mix_HaltMusic() : Mix_HaltChannel(channel); }
+    void Stop(int channel) override { channel == MUSIC_CHANNEL ? mixer.haltMusic() : mixer.haltChannel(channel); }
 
     void SetVolume(int channel, float volume) override {
         const auto level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-        channel == MUSIC_CHANNEL ? Mix_VolumeMusic(level) : Mix_Volume(channel, level);
+        channel == MUSIC_CHANNEL ? mixer.volumeMusic(level) : mixer.volume(channel, level);
     }
 
 private:
     bool PlayMusic(const AudioClip& clip, bool loop) {
-        music.reset(Mix_LoadMUS(clip.file.c_str()));
-        return music && Mix_PlayMusic(music.get(), loop ? -1 : 1) == 0;
+        music.reset(mixer.loadMusic(clip.file.c_str()));
+        return music && mixer.playMusic(music.get(), loop ? -1 : 1) == 0;
     }
 
     bool PlayEffect(int channel, const AudioClip& clip, bool loop) {
-        auto& chunk = chunks[clip.file];
-        if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
-        return chunk && Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0) == channel;
+        auto& chunk = chunks.try_emplace(clip.file, nullptr, Release{&mixer}).first->second;
+        if (!chunk) chunk.reset(mixer.loadWav(clip.file.c_str()));
+        return chunk && mixer.playChannel(channel, chunk.get(), loop ? -1 : 0) == channel;
     }
 
+    const Mixer& mixer;
     std::unique_ptr<Mix_Music, Release> music;
     std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Release>> chunks;
 };
@@ -64,9 +122,14 @@ private:
 }  // namespace
 
 std::unique_ptr<SoundOutput> OpenSpeakers() {
+    const Mixer* mixer = Mixer::Load();
+    if (!mixer) {
+        LogInfo("Playing without sound: the sound library is missing");
+        return std::make_unique<SoundOutput>();
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, /*stereo*/ 2, BUFFER_FRAMES) == 0)
-            return std::make_unique<Speakers>();
+        if (mixer->openAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, /*stereo*/ 2, BUFFER_FRAMES) == 0)
+            return std::make_unique<Speakers>(*mixer);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     LogInfo(fmt::format("Playing without sound: {}", SDL_GetError()));

@@ -37,6 +37,23 @@ TEST_F(AudioTest, AClipLastsItsLengthInRealTime) {
     EXPECT_TRUE(audio.IsPlaying(looping));
 }
 
+// The speakers open once the first frame shows, after the title's music has begun.
+TEST_F(AudioTest, WhatStillSoundsStartsAgainOnANewOutput) {
+    audio.Play(clip, {.bus = AudioBus::Music, .volume = 0.4f, .loop = true});
+    const auto effect = audio.Play(clip, {.volume = 0.7f});
+    const int effectChannel = output->played.back();
+    world.RunSeconds(0.5f);
+    auto* speakers = new Recorder;
+    audio.SetOutput(std::unique_ptr<SoundOutput>(speakers));
+    EXPECT_EQ(speakers->played, (std::vector{SoundOutput::MUSIC_CHANNEL, effectChannel}));
+    EXPECT_FLOAT_EQ(speakers->volumes[SoundOutput::MUSIC_CHANNEL], 0.4f);
+    world.RunSeconds(0.6f);
+    EXPECT_FALSE(audio.IsPlaying(effect));
+    auto* later = new Recorder;
+    audio.SetOutput(std::unique_ptr<SoundOutput>(later));
+    EXPECT_EQ(later->played, std::vector{SoundOutput::MUSIC_CHANNEL}) << "an effect that has ended stays silent";
+}
+
 TEST_F(AudioTest, AFloodOfOneEffectIsThinnedOut) {
     for (int frame = 0; frame < 5; ++frame, world.RunFrames(3))
         for (int hit = 0; hit < 10; ++hit) audio.Play(clip, {});
