@@ -7,10 +7,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/late_library.h"
 
 namespace engine {
 namespace {
@@ -35,38 +35,25 @@ struct Mixer {
     decltype(&Mix_HaltChannel) haltChannel;
     decltype(&Mix_Volume) volume;
 
-    /// Null when the library is missing. It stays loaded until the process ends.
+    /// Null when the library is missing.
     static const Mixer* Load() {
-        static const std::optional<Mixer> loaded = Open();
+        static const std::optional<Mixer> loaded =
+            OpenLateLibrary<Mixer>("libSDL2_mixer-2.0.so.0", [](Mixer& mixer, auto find) {
+                find(mixer.openAudio, "Mix_OpenAudio");
+                find(mixer.closeAudio, "Mix_CloseAudio");
+                find(mixer.allocateChannels, "Mix_AllocateChannels");
+                find(mixer.loadMusic, "Mix_LoadMUS");
+                find(mixer.freeMusic, "Mix_FreeMusic");
+                find(mixer.playMusic, "Mix_PlayMusic");
+                find(mixer.haltMusic, "Mix_HaltMusic");
+                find(mixer.volumeMusic, "Mix_VolumeMusic");
+                find(mixer.loadWav, "Mix_LoadWAV");
+                find(mixer.freeChunk, "Mix_FreeChunk");
+                find(mixer.playChannel, "Mix_PlayChannel");
+                find(mixer.haltChannel, "Mix_HaltChannel");
+                find(mixer.volume, "Mix_Volume");
+            });
         return loaded ? &*loaded : nullptr;
-    }
-
-private:
-    static std::optional<Mixer> Open() {
-        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        Mixer mixer{};
-        bool isComplete = true;
-        const auto find = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            isComplete = isComplete && function;
-        };
-        find(mixer.openAudio, "Mix_OpenAudio");
-        find(mixer.closeAudio, "Mix_CloseAudio");
-        find(mixer.allocateChannels, "Mix_AllocateChannels");
-        find(mixer.loadMusic, "Mix_LoadMUS");
-        find(mixer.freeMusic, "Mix_FreeMusic");
-        find(mixer.playMusic, "Mix_PlayMusic");
-        find(mixer.haltMusic, "Mix_HaltMusic");
-        find(mixer.volumeMusic, "Mix_VolumeMusic");
-        find(mixer.loadWav, "Mix_LoadWAV");
-        find(mixer.freeChunk, "Mix_FreeChunk");
-        find(mixer.playChannel, "Mix_PlayChannel");
-        find(mixer.haltChannel, "Mix_HaltChannel");
-        find(mixer.volume, "Mix_Volume");
-        if (isComplete) return mixer;
-        dlclose(library);
-        return std::nullopt;
     }
 };
 

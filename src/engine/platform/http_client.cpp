@@ -5,7 +5,8 @@
 #include <utility>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
+
+#include "engine/platform/late_library.h"
 
 namespace engine {
 namespace {
@@ -29,39 +30,25 @@ struct Curl {
     decltype(&curl_slist_append) slistAppend;
     decltype(&curl_slist_free_all) slistFreeAll;
 
-    /// Null when the library is missing. It stays loaded until the process ends.
+    /// Null when the library is missing.
     static const Curl* Load() {
-        static const std::optional<Curl> loaded = Open();
+        static const std::optional<Curl> loaded = OpenLateLibrary<Curl>("libcurl.so.4", [](Curl& curl, auto find) {
+            find(curl.globalInit, "curl_global_init");
+            find(curl.globalCleanup, "curl_global_cleanup");
+            find(curl.easyInit, "curl_easy_init");
+            find(curl.easySetOpt, "curl_easy_setopt");
+            find(curl.easyGetInfo, "curl_easy_getinfo");
+            find(curl.easyCleanup, "curl_easy_cleanup");
+            find(curl.multiInit, "curl_multi_init");
+            find(curl.multiAddHandle, "curl_multi_add_handle");
+            find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+            find(curl.multiPerform, "curl_multi_perform");
+            find(curl.multiInfoRead, "curl_multi_info_read");
+            find(curl.multiCleanup, "curl_multi_cleanup");
+            find(curl.slistAppend, "curl_slist_append");
+            find(curl.slistFreeAll, "curl_slist_free_all");
+        });
         return loaded ? &*loaded : nullptr;
-    }
-
-private:
-    static std::optional<Curl> Open() {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        Curl curl{};
-        bool isComplete = true;
-        const auto find = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            isComplete = isComplete && function;
-        };
-        find(curl.globalInit, "curl_global_init");
-        find(curl.globalCleanup, "curl_global_cleanup");
-        find(curl.easyInit, "curl_easy_init");
-        find(curl.easySetOpt, "curl_easy_setopt");
-        find(curl.easyGetInfo, "curl_easy_getinfo");
-        find(curl.easyCleanup, "curl_easy_cleanup");
-        find(curl.multiInit, "curl_multi_init");
-        find(curl.multiAddHandle, "curl_multi_add_handle");
-        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-        find(curl.multiPerform, "curl_multi_perform");
-        find(curl.multiInfoRead, "curl_multi_info_read");
-        find(curl.multiCleanup, "curl_multi_cleanup");
-        find(curl.slistAppend, "curl_slist_append");
-        find(curl.slistFreeAll, "curl_slist_free_all");
-        if (isComplete) return curl;
-        dlclose(library);
-        return std::nullopt;
     }
 };
 
