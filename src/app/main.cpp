@@ -38,7 +38,7 @@ void RunFrames(World& world, Window& window, const Device& device) {
 void Play(const std::string& scene) {
     const ReleaseSettings release = LoadReleaseSettings();
     DesktopDevice device("Zorvi");
-    KeyValueStore store(device.DataFolder());
+    KeyValueStore store = KeyValueStore::Open(device.DataFolder());
     // Made after the world, but ends after it.
     std::optional<Window> window;
 
@@ -46,7 +46,16 @@ void Play(const std::string& scene) {
     InstallEngine(world);
     // Its reading thread is started first: while the window's driver loads, a new thread waits for that to end.
     InstallGame(world, device, store, release);
-    window.emplace(Window::Options{.title = "Zorvi"});
+    try {
+        window.emplace(Window::Options{.title = "Zorvi"});
+    } catch (const std::exception&) {
+        // The game's own box cannot be shown, and this is more than the player can read on the terminal.
+        if (store.Damage())
+            ShowPlatformMessage("Zorvi", fmt::format("{}\n\nTo start anew, move every file whose name begins with "
+                                                     "prefs.db out of {}.",
+                                                     *store.Damage(), device.DataFolder().string()));
+        throw;
+    }
     world.screenSize = window->PixelSize();
     world.scenes.Load(scene);
     // Outside a frame, so that a scene that cannot be built ends the program and opens no empty window.

@@ -1,5 +1,6 @@
 #include "model/zorvi_game_manager.h"
 
+#include "foundation/co.h"
 #include "foundation/server/db_data_manager.h"
 #include "foundation/zorvi_util.h"
 #include "model/saves/backup_record.h"
@@ -34,6 +35,10 @@ void ZorviGameManager::Init() {
     config.savePoint = Guard([this] { Save(SavePoint::Settings); });
     try {
         StartUp();
+    } catch (const SaveDamaged& damage) {
+        world.Get<EncryptedPrefs>().Store().Seal();
+        LogError(fmt::format("InitError: {}", damage.what()));
+        return ShowFatalErrorMessageBox("InitError", DamagedSaveMessage(damage.what()));
     } catch (const std::exception& error) {
         LogError(fmt::format("InitError: {}", error.what()));
         return ShowFatalErrorMessageBox("InitError", error.what());
@@ -45,7 +50,10 @@ void ZorviGameManager::Init() {
 
 void ZorviGameManager::StartUp() {
     World& world = GetWorld();
-    // First, so that whatever fails next, the support mail names the user and the sound switches hold.
+    auto& prefs = world.Get<EncryptedPrefs>();
+    // Every row is read before anything else, and judged before anything is written.
+    StoredSave stored(prefs);
+    // Next, so that whatever fails then, the support mail names the user and the sound switches hold.
     auto& config = world.Get<zorvi::ConfigManager>();
     config.LoadStoredValues();
 
@@ -53,7 +61,19 @@ void ZorviGameManager::StartUp() {
     Server(world).GetServerDateTime(Guard([this](DateTime now) { GetServerDateTimeResult(now); }));
 
     masters = &reading->Masters();
-    data = &world.Emplace<PlayerData>(*masters, world.Get<EncryptedPrefs>(), config);
+    data = &world.Emplace<PlayerData>(*masters, prefs, config, stored);
+}
+
+std::string ZorviGameManager::DamagedSaveMessage(const std::string& why) const {
+    const std::string folder = GetWorld().Get<Device>().DataFolder().string();
+    // The settings may be what is damaged, and they are read before the texts are handed over.
+    TextManager texts = GetWorld().Get<TextManager>();
+    try {
+        reading->HandTextsTo(texts);
+    } catch (const std::exception&) {
+        return fmt::format("The save in {} is damaged, and has been left as it is.\n\n{}", folder, why);
+    }
+    return texts.Format(KEY::MSG_ERROR_SAVE_DAMAGED, {{CO::MSG_REPLACE_KEY_STRING, folder}}) + "\n\n" + why;
 }
 
 const MasterData& ZorviGameManager::Masters() const {

@@ -10,6 +10,9 @@
 
 namespace zorvi {
 
+/// The user id of whoever made the backups that the tests restore.
+inline constexpr char OWNER_ID[] = "240501123456789";
+
 /// The game on one device: a store on disk, and the run that is using it.
 class Installation {
 public:
@@ -29,7 +32,7 @@ public:
     /// The deciphered backup record.
     std::string Record() { return run->Get<TextCipher>().Decode(Game().MakeBackupData()); }
     bool Restore(const std::string& record) {
-        return Game().RestoreFromBackupData(run->Get<TextCipher>().Encode(record), "owner");
+        return Game().RestoreFromBackupData(run->Get<TextCipher>().Encode(record), OWNER_ID);
     }
 
     support::GameOptions options;

@@ -127,7 +127,7 @@ TEST_F(Saving, ABackupRestoresOnAnotherDevice) {
     EXPECT_EQ(Portrait(other.Hero()), portrait);
     EXPECT_FALSE(other.Hero().IsInDungeon);
     EXPECT_EQ(game.PlayerInfo().Gold, 12345);
-    EXPECT_EQ(game.ConfigManager().UserID, "owner");
+    EXPECT_EQ(game.ConfigManager().UserID, OWNER_ID);
     EXPECT_TRUE(game.ConfigManager().IsPlayedOpening && game.TutorialManager().IsReceivedBasicOperatingInstructions);
     EXPECT_FALSE(game.ConfigManager().IsUseMusic) << "the device keeps its own settings";
     EXPECT_EQ(game.DungeonButtonInfoManager().GetDungeonButtonInfo(DungeonButtonType::R_Dash).Scale, 0.5f);
@@ -185,7 +185,7 @@ TEST_F(Saving, AnUnsoundBackupChangesNothing) {
     const std::string record = With(Record(), "P_K_PL_AGI_0", "99");
     for (const auto& [key, value] : faults)
         EXPECT_FALSE(Restore(With(record, key, value))) << key << " = " << value.value_or("nothing");
-    EXPECT_FALSE(Game().RestoreFromBackupData("not cipher text", "owner"));
+    EXPECT_FALSE(Game().RestoreFromBackupData("not cipher text", OWNER_ID));
     EXPECT_FALSE(OnAFullDisk([&] { return Restore(record); }));
 
     for (int start = 0; start < 2; ++start, Restart()) {

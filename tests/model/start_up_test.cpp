@@ -79,7 +79,7 @@ TEST(StartUp, AFailureShowsTheFatalBoxAndLeavesTheStoreAsItWas) {
     for (const auto& [damage, message] : cases) {
         SCOPED_TRACE(message);
         Installation phone;
-        phone.Game().ConfigManager().RestoreUserID("4711");
+        phone.Game().ConfigManager().RestoreUserID("471100000000000");
         phone.options.prepare = damage;
         phone.Restart();
         const std::string log = phone.folder.Read("prefs.db-wal");

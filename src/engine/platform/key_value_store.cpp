@@ -42,8 +42,10 @@ class KeyValueStore::Database {
     int openTransactions = 0;
 
 public:
-    Statement select, upsert, remove;
+    Statement select, upsert, remove, all;
+    bool isSealed = false;
 
+    /// Nothing is written to the file, not even on closing it, until every row of it has been read.
     explicit Database(const std::optional<std::filesystem::path>& folder)
         : file(folder ? (*folder / "prefs.db").string() : ":memory:") {
         if (folder) lock.emplace(*folder);
@@ -56,6 +58,26 @@ public:
         upsert =
             Prepare("INSERT INTO prefs VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2 WHERE value <> ?2");
         remove = Prepare("DELETE FROM prefs WHERE key = ?1");
+        all = Prepare("SELECT key, value FROM prefs ORDER BY key");
+        // The quick check looks at the pages, not inside the cells.
+        Rows();
+        KeepAsItIsOnClosing(false);
+    }
+
+    std::vector<std::pair<std::string, std::string>> Rows() {
+        std::vector<std::pair<std::string, std::string>> rows;
+        while (sqlite3_step(all.get()) == SQLITE_ROW) rows.emplace_back(Column(0), Column(1));
+        Check(sqlite3_reset(all.get()));
+        return rows;
+    }
+
+    void RefuseIfSealed() const {
+        if (isSealed) throw StoreError(fmt::format("{} takes no writes, so that it stays as it was", file));
+    }
+
+    void Seal() {
+        isSealed = true;
+        KeepAsItIsOnClosing(true);
     }
 
     /// Gives the first cell of the result, if there is one.
@@ -95,16 +117,24 @@ public:
     }
 
 private:
-    /// Nothing is written to the file, not even on closing it, until it is known to be sound.
     void Open() {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &opened,
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         connection.reset(opened);
         Check(result);
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        KeepAsItIsOnClosing(true);
         if (Run("PRAGMA quick_check(1)") != "ok") Check(SQLITE_CORRUPT);
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+
+    /// Closing a file in write-ahead mode otherwise moves its journal into it.
+    void KeepAsItIsOnClosing(bool isKept) {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, isKept ? 1 : 0, nullptr);
+    }
+
+    std::string Column(int index) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), index));
+        return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(all.get(), index))};
     }
 
     Statement Prepare(const char* sql) {
@@ -115,29 +145,54 @@ private:
 
     void Check(int result) const {
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
-            throw StoreError(fmt::format("{} is damaged, and has been left as it is", file));
+            throw StoreDamaged(fmt::format("{} is damaged, and has been left as it is", file));
         if (result != SQLITE_OK) throw StoreError(fmt::format("{}: {}", file, sqlite3_errstr(result)));
     }
 };
 
 KeyValueStore::KeyValueStore() : database(std::make_unique<Database>(std::nullopt)) {}
 KeyValueStore::KeyValueStore(const std::filesystem::path& folder) : database(std::make_unique<Database>(folder)) {}
+KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore::~KeyValueStore() = default;
+
+KeyValueStore KeyValueStore::Damaged(std::string why) {
+    KeyValueStore store;
+    store.Seal();
+    store.damage = std::move(why);
+    return store;
+}
+
+KeyValueStore KeyValueStore::Open(const std::filesystem::path& folder) {
+    try {
+        return KeyValueStore(folder);
+    } catch (const StoreDamaged& error) {
+        return Damaged(error.what());
+    }
+}
 
 std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
     return database->Run(database->select, {key});
 }
 void KeyValueStore::Set(std::string_view key, std::string_view value) {
+    database->RefuseIfSealed();
     database->Run(database->upsert, {key, value});
 }
 void KeyValueStore::Delete(std::string_view key) {
+    database->RefuseIfSealed();
     database->Run(database->remove, {key});
 }
 void KeyValueStore::DeleteAll() {
+    database->RefuseIfSealed();
     database->Run("DELETE FROM prefs");
 }
 int KeyValueStore::Count() const {
     return std::stoi(database->Run("SELECT count(*) FROM prefs").value());
+}
+std::vector<std::pair<std::string, std::string>> KeyValueStore::Rows() const {
+    return database->Rows();
+}
+void KeyValueStore::Seal() {
+    database->Seal();
 }
 
 KeyValueStore::Transaction::Transaction(KeyValueStore& store) : store(store) {

@@ -107,6 +107,10 @@ void EnsureGraphicsContext() {
     offscreen->Open();
 }
 
+bool ShowPlatformMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 bool IsSoftwareRendering() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";

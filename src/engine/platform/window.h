@@ -56,4 +56,8 @@ void EnsureGraphicsContext();
 /// Whether the current context draws on the CPU, where smoothing edges costs too much for every frame.
 bool IsSoftwareRendering();
 
+/// The platform's own message box, for what must be told when no window of the game's can be made. False when
+/// there is no display to show it on either.
+bool ShowPlatformMessage(const std::string& title, const std::string& text);
+
 }  // namespace engine

@@ -11,6 +11,8 @@ inline constexpr float DUNGEON_BUTTON_SCALE_MIN = 0.3f;
 inline constexpr int PLAYER_DEFAULT_COUNT = 3;
 inline constexpr char PLAYER_DEFAULT_CHARACTER_ID[] = "100000";
 inline constexpr char PLAYER_DEFAULT_CHARACTER_NAME[] = "Player";
+/// Letters, as many as the name fields take.
+inline constexpr int CHARACTER_NAME_MAX_LENGTH = 12;
 inline constexpr char TAG_VALUE_PLAYER[] = "Player";
 inline constexpr int PLAYER_DEFUALT_GEM = 300;
 inline constexpr int PLAYER_DEFUALT_GOLD = 3000;

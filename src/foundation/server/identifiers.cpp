@@ -1,5 +1,6 @@
 #include "foundation/server/identifiers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -26,6 +27,10 @@ std::string MakeRestoreID() {
 }
 std::string MakeRestorePassword() {
     return SecretBlock();
+}
+
+bool IsUserID(std::string_view text) {
+    return text.size() == 15 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace zorvi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/util/date_time.h"
 
@@ -8,6 +9,8 @@ namespace zorvi {
 
 /// 15 digits, shuffled together from the local time.
 std::string MakeUserID(DateTime localNow);
+/// Whether `text` has the form of what MakeUserID makes.
+bool IsUserID(std::string_view text);
 
 // Together these two open a player's backup, so they come from the secure random source and not the game's.
 

@@ -1,5 +1,10 @@
 #include "foundation/store/encrypted_prefs.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
 #include "foundation/util/value_text.h"
 
 namespace zorvi {
@@ -11,6 +16,22 @@ std::string PlainNumber(std::string text) {
     const size_t point = text.find('.');
     if (point != text.npos && text.find_first_not_of("0 ", point + 1) == text.npos) text.resize(point);
     return text;
+}
+
+template <class Value>
+constexpr std::string_view KIND = "a whole number";
+template <>
+constexpr std::string_view KIND<float> = "a number";
+template <>
+constexpr std::string_view KIND<bool> = "True or False";
+template <>
+constexpr std::string_view KIND<glm::vec3> = "three numbers";
+
+/// The art tools keep a few places of their own in the store, unenciphered.
+bool IsToolRow(std::string_view key, std::string_view value) {
+    const auto isNameCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    const bool isPlainName = !key.empty() && std::ranges::all_of(key, isNameCharacter);
+    return isPlainName && (value == "True" || value == "False" || ZorviUtil::TryParse<int>(value));
 }
 
 }  // namespace
@@ -45,16 +66,24 @@ void EncryptedPrefs::SaveVector3(std::string_view key, glm::vec3 value) {
 }
 
 std::optional<std::string> EncryptedPrefs::LoadText(std::string_view key) const {
+    if (strict) strict->keys.emplace(key);
     const auto stored = store.Get(EncryptString(key));
     if (!stored || stored->empty()) return std::nullopt;
-    return DecryptString(*stored);
+    try {
+        return DecryptString(*stored);
+    } catch (const CipherError&) {
+        if (strict) throw SaveDamaged(fmt::format("{} does not decipher", key));
+        throw;
+    }
 }
 
 template <class Value>
 std::optional<Value> EncryptedPrefs::Load(std::string_view key) const {
     const auto text = LoadText(key);
     if (!text) return std::nullopt;
-    return ZorviUtil::TryParse<Value>(std::is_arithmetic_v<Value> ? PlainNumber(*text) : *text);
+    auto value = ZorviUtil::TryParse<Value>(std::is_arithmetic_v<Value> ? PlainNumber(*text) : *text);
+    if (!value && strict) throw SaveDamaged(fmt::format("{} does not hold {}", key, KIND<Value>));
+    return value;
 }
 
 std::string EncryptedPrefs::LoadString(std::string_view key, std::string_view defult) const {
@@ -81,11 +110,39 @@ glm::vec3 EncryptedPrefs::LoadVector3(std::string_view key, glm::vec3 defult) co
 
 DateTime EncryptedPrefs::LoadDateTime(std::string_view key, DateTime defult) const {
     const auto binary = Load<std::int64_t>(key);
-    return binary ? DateTime::FromBinary(*binary, utcOffset).value_or(defult) : defult;
+    if (!binary) return defult;
+    const std::optional<DateTime> date = DateTime::FromBinary(*binary, utcOffset);
+    if (!date && strict) throw SaveDamaged(fmt::format("{} does not hold a date", key));
+    return date.value_or(defult);
 }
 
 void EncryptedPrefs::DeleteKey(std::string_view key) {
     store.Delete(EncryptString(key));
+}
+
+std::map<std::string, std::string> EncryptedPrefs::LoadAll() const {
+    if (const auto& why = store.Damage()) throw SaveDamaged(*why);
+    std::map<std::string, std::string> rows;
+    int number = 0;
+    for (const auto& [key, value] : store.Rows()) {
+        ++number;
+        if (IsToolRow(key, value)) continue;
+        try {
+            if (value.empty()) throw CipherError("no value");
+            rows.emplace(DecryptString(key), DecryptString(value));
+        } catch (const CipherError&) {
+            throw SaveDamaged(fmt::format("Row {} of the save does not decipher", number));
+        }
+    }
+    return rows;
+}
+
+EncryptedPrefs::StrictLoads::StrictLoads(const EncryptedPrefs& prefs) : prefs(prefs) {
+    prefs.strict = this;
+}
+
+EncryptedPrefs::StrictLoads::~StrictLoads() {
+    prefs.strict = nullptr;
 }
 
 }  // namespace zorvi

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -12,6 +16,13 @@
 #include "foundation/util/date_time.h"
 
 namespace zorvi {
+
+/// A save that is not as the game wrote it: a row that does not decipher or read, or a part of it that is missing.
+/// The store is then left as it is.
+class SaveDamaged : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// All player data, as typed values under plain keys; both are enciphered on their way into the store.
 /// Components reach it with `world.Get<EncryptedPrefs>()`.
@@ -44,6 +55,28 @@ public:
 
     void DeleteKey(std::string_view key);
 
+    /// Every row, deciphered, by its plain key. Throws SaveDamaged at a row that does not decipher. The rows that
+    /// the art tools keep in plain text, a name for a number or a flag, are left out.
+    std::map<std::string, std::string> LoadAll() const;
+
+    /// While one of these lives, loads are strict: a stored text that does not read as what is asked for throws
+    /// SaveDamaged, in place of giving `defult`. It notes every key asked for, stored or not.
+    class StrictLoads {
+    public:
+        explicit StrictLoads(const EncryptedPrefs& prefs);
+        ~StrictLoads();
+        StrictLoads(const StrictLoads&) = delete;
+        StrictLoads& operator=(const StrictLoads&) = delete;
+
+        /// The keys asked for since the last call.
+        std::set<std::string> TakeKeys() { return std::exchange(keys, {}); }
+
+    private:
+        friend class EncryptedPrefs;
+        const EncryptedPrefs& prefs;
+        std::set<std::string> keys;
+    };
+
     /// For `Store().DeleteAll()`: enciphered keys cannot be listed, so there is no other bulk removal.
     engine::KeyValueStore& Store() { return store; }
 
@@ -57,6 +90,7 @@ private:
     engine::KeyValueStore& store;
     TextCipher cipher;
     TimeSpan utcOffset;
+    mutable StrictLoads* strict = nullptr;
 };
 
 /// Saves made while one of these lives reach the disk together or not at all.

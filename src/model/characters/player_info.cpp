@@ -50,7 +50,8 @@ void PlayerInfo::Write(SaveWriter& out, int) const {
 
 void PlayerInfo::Read(const SaveReader& in, int) {
     Gem = in.NotNegative(in.Required(PREFS_KEY_PLAYER_INFO_GEM_COUNT, CO::PLAYER_DEFUALT_GEM), "gem count");
-    Gold = in.NotNegative(in.Required(PREFS_KEY_PLAYER_INFO_GOLD_COUNT, CO::PLAYER_DEFUALT_GOLD), "gold count");
+    Gold = in.InRange(in.Required(PREFS_KEY_PLAYER_INFO_GOLD_COUNT, CO::PLAYER_DEFUALT_GOLD), 0, CO::PLAYER_MAX_GOLD,
+                      "gold count");
 }
 
 }  // namespace zorvi

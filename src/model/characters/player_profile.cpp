@@ -1,7 +1,9 @@
 #include "model/characters/player_profile.h"
 
+#include "engine/widgets/text/utf8.h"
 #include "foundation/co.h"
 #include "foundation/zorvi_util.h"
+#include "model/root/message_boxes.h"
 
 namespace zorvi {
 namespace {
@@ -22,6 +24,13 @@ constexpr char PREFS_KEY_CHARACTER_HAIR_STYLE_INDEX[] = "P_K_CHA_HAIR_STL";
 
 std::string PortraitPath(const char* folder, GenderType gender, std::string_view part) {
     return fmt::format("{}{}_{}", folder, gender == GenderType::Male ? "male" : "female", part);
+}
+
+/// A name such as the name fields let through.
+std::string UsableName(std::string name) {
+    const bool isTooLong = std::ssize(engine::DecodeUtf8(name)) > CO::CHARACTER_NAME_MAX_LENGTH;
+    if (isTooLong || MessageBoxes::ProblemWithInput(name)) throw std::runtime_error("Invalid character name");
+    return name;
 }
 
 }  // namespace
@@ -83,7 +92,7 @@ void PlayerProfile::ReadProfile(const SaveReader& in) {
     IsInDungeon = !in.IsBackup() && in.Optional(key(PREFS_KEY_CHARACTER_IS_IN_DUNGEON), false);
     IsUsedFreeStatusReset = in.Optional(key(PREFS_KEY_CHARACTER_IS_USED_STATUS_RESET), false);
     IsUsedFreeSkillReset = in.Optional(key(PREFS_KEY_CHARACTER_IS_USED_SKILL_RESET), false);
-    CharacterName = in.Required(key(PREFS_KEY_CHARACTER_NAME), CharacterName);
+    CharacterName = UsableName(in.Required(key(PREFS_KEY_CHARACTER_NAME), CharacterName));
     CharacterID = in.Required(key(PREFS_KEY_CHARACTER_ID), CharacterID);
     SelectDifficulty =
         in.Member(in.Optional(key(PREFS_KEY_CHARACTER_SELECT_DIFFICULTY), 0), Difficulty::Hell, "difficulty");

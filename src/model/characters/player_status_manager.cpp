@@ -24,10 +24,6 @@ constexpr std::pair<EditableStatusType, const char*> BASE_VALUE_KEYS[] = {
 
 constexpr float EXP_BAR_UNIT = 10000.0f;
 
-/// Far above any maximum that a status has had, and low enough that attack power, which grows with the cube of its
-/// status, stays within an int.
-constexpr int MOST_STATUS_VALUE = 9999;
-
 /// The level's base, plus a whole percent of it for each point of `stat`.
 int Maximum(float factor, int64_t base, int stat) {
     const int64_t wholeBonus = base * stat / 100;
@@ -184,8 +180,7 @@ void PlayerStatusManager::Read(const SaveReader& in, int slot) {
     RemainingStatusPoint = in.NotNegative(points, "status points");
     SetExp(in.InRange<int64_t>(in.Required<int64_t>(GetPrefsKey(PREFS_KEY_EXP, slot), 0), 0, INT64_MAX, "experience"));
     for (const auto& [type, key] : BASE_VALUE_KEYS) {
-        const int value = in.InRange(in.Required(GetPrefsKey(key, slot), 1), 1, MOST_STATUS_VALUE, "status value");
-        SetBaseValue(type, in.Plausible(value, 1, CO::MAX_STATUS_POINT, "status value"));
+        SetBaseValue(type, in.InRange(in.Required(GetPrefsKey(key, slot), 1), 1, CO::MAX_STATUS_POINT, "status value"));
     }
     Level = growth->levels.GetLevel(exp);
 

@@ -19,7 +19,7 @@ constexpr char PREFS_KEY_CURRENT_LEVEL[] = "P_K_DUN_CUR_LV";
 
 void ReadProgress(DungeonInfo& dungeon, const SaveReader& in, int slot) {
     const auto floor = [&](const char* key) {
-        return in.Plausible(in.Required(GetPrefsKey(key, dungeon.ID, slot), 0), 0, dungeon.MaxLevel, "floor");
+        return in.InRange(in.Required(GetPrefsKey(key, dungeon.ID, slot), 0), 0, dungeon.MaxLevel, "floor");
     };
     dungeon.CompleteLevel = floor(PREFS_KEY_COMPLETE_LEVEL);
     dungeon.CurrentLevel = floor(PREFS_KEY_CURRENT_LEVEL);
@@ -112,13 +112,15 @@ void DungeonManager::Read(const SaveReader& in, int slot) {
     const int type = in.Required(GetPrefsKey(PREFS_KEY_SELECTED_DUNGEON_TYPE, slot), 0);
     LastSelectedDungeonType = in.Member(type, DungeonType::Dungeon_014, "dungeon type");
     const int startLevel = in.Required(GetPrefsKey(PREFS_KEY_SELECTED_START_LEVEL, slot), 1);
-    LastSelectedStartLevel = in.Plausible(startLevel, 1, CurrentDungeonInfo().MaxLevel, "start floor");
+    LastSelectedStartLevel = in.InRange(startLevel, 1, CurrentDungeonInfo().MaxLevel, "start floor");
     DungeonBuildSeed = in.Required(GetPrefsKey(PREFS_KEY_BUILD_SEED, slot), DungeonBuildSeed);
 
     // A backup from an older version knows fewer dungeons.
     const int known = static_cast<int>(Items.size());
-    const int count =
-        in.InRange(in.Required(GetPrefsKey(PREFS_KEY_DUNGEON_COUNT, slot), known), 0, known, "dungeon count");
+    // The store holds every dungeon, and no count.
+    const int count = in.IsBackup() ? in.InRange(in.Required(GetPrefsKey(PREFS_KEY_DUNGEON_COUNT, slot), known), 0,
+                                                 known, "dungeon count")
+                                    : known;
     for (DungeonInfo& dungeon : std::span(Items).first(count)) ReadProgress(dungeon, in, slot);
 }
 

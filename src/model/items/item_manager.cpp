@@ -183,7 +183,7 @@ void ItemManager::Read(const SaveReader& in, int slot) {
     for (int index = 0; index < count; ++index) {
         const auto line = in.Required<std::string>(GetPrefsKey(PREFS_KEY_ITEM_DATA, slot, index), "");
         ItemPtr item = GetItemInstanceForOwnItem(line, [this](std::string_view id) { return Master().NewItem(id); });
-        in.Plausible(item->Count, 1, LARGEST_RESTORED_STACK, "stack size");
+        in.InRange(item->Count, 1, LARGEST_RESTORED_STACK, "stack size");
         ListItem.Add(std::move(item));
     }
 }

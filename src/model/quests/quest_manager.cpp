@@ -85,7 +85,7 @@ void QuestManager::Read(const SaveReader& in, int slot) {
         const auto key = [&](const char* base) { return GetPrefsKey(base, quest.ID, slot); };
         quest.CurrentValue = in.NotNegative(in.Optional(key(PREFS_KEY_QUEST_INFO_CURRENT_VALUE), 0), "quest progress");
         const int status = in.Optional(key(PREFS_KEY_QUEST_INFO_STATUS_TYPE), 0);
-        quest.QuestStatusType = static_cast<QuestStatusType>(in.Plausible(status, 0, LAST_STATUS, "quest status"));
+        quest.QuestStatusType = static_cast<QuestStatusType>(in.InRange(status, 0, LAST_STATUS, "quest status"));
         quest.LastUpdate = in.Optional(key(PREFS_KEY_QUEST_INFO_LAST_UPDATE), DateTime());
     }
 }

@@ -1,5 +1,6 @@
 #include "model/root/player_data.h"
 
+#include "foundation/server/identifiers.h"
 #include "foundation/zorvi_util.h"
 #include "model/saves/backup_record.h"
 
@@ -20,15 +21,22 @@ bool Attempt(const std::function<void()>& work) {
 
 }  // namespace
 
-PlayerData::PlayerData(const MasterData& masters, EncryptedPrefs& prefs, ConfigManager& config)
+PlayerData::PlayerData(const MasterData& masters, EncryptedPrefs& prefs, ConfigManager& config, StoredSave& stored)
     : config(config), buttonLayout(prefs), tutorial(prefs), slots(masters), masters(masters), prefs(prefs) {
     // Inside one transaction the store locks its file once, not once for each of the many keys.
     engine::KeyValueStore::Transaction reading(prefs.Store());
-    wallet.LoadFromPrefs(prefs);
-    slots.LoadFromPrefs(prefs);
-    if (slots.InitProcessPlayerCharacter()) unsaved.insert(SavePoint::Slots);
-    tutorial.LoadFromPrefs();
+    stored.Load("settings", [&] {
+        config.LoadStoredValues();
+        if (!config.UserID.empty() && !IsUserID(config.UserID)) throw std::runtime_error("Invalid user id");
+    });
+    stored.Load("button layout", [&] { buttonLayout.LoadFromPrefs(); });
+    stored.Load("wallet", [&] { wallet.LoadFromPrefs(prefs); });
+    stored.Load(
+        "character slots", [&] { slots.LoadFromPrefs(prefs); }, StoredSave::SlotShapes(masters));
+    stored.Load("tutorial", [&] { tutorial.LoadFromPrefs(); });
+    stored.Finish();
     reading.Commit();
+    if (slots.InitProcessPlayerCharacter()) unsaved.insert(SavePoint::Slots);
 }
 
 bool PlayerData::SaveStart() {
@@ -73,6 +81,7 @@ void PlayerData::WriteUnsaved() {
 }
 
 bool PlayerData::Restore(std::string_view record, const std::string& userID) {
+    if (!IsUserID(userID)) return false;
     auto changedSettings = std::tie(config.UserID, config.IsPlayedOpening, config.IsReviewd,
                                     tutorial.IsReceivedBasicOperatingInstructions);
     const std::tuple<std::string, bool, bool, bool> before = changedSettings;

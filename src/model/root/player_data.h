@@ -5,6 +5,7 @@
 #include "foundation/settings/tutorial_manager.h"
 #include "model/characters/player_character_manager.h"
 #include "model/characters/player_info.h"
+#include "model/root/stored_save.h"
 
 namespace zorvi {
 
@@ -21,8 +22,9 @@ enum class SavePoint {
 /// Everything that is saved, and the ways in which it reaches the store. Each of them is one commit.
 class PlayerData {
 public:
-    /// Reads the store and writes nothing. Throws when a stored value is broken. `config` is loaded already.
-    PlayerData(const MasterData& masters, EncryptedPrefs& prefs, ConfigManager& config);
+    /// Reads the store, judged whole as it goes, and writes nothing. Throws SaveDamaged when any of it is not as
+    /// the game wrote it.
+    PlayerData(const MasterData& masters, EncryptedPrefs& prefs, ConfigManager& config, StoredSave& stored);
 
     /// Counts the start, and stores the empty slots of a first one.
     bool SaveStart();
@@ -32,7 +34,7 @@ public:
     bool DeleteCurrentPlayerCharacter();
 
     /// Replaces the wallet and the slots by those of a deciphered backup record, and takes over its owner's id.
-    /// False when the record is unsound or the disk refuses; memory and store are then as they were.
+    /// False when the record or the id is unsound, or the disk refuses; memory and store are then as they were.
     bool Restore(std::string_view record, const std::string& userID);
     /// Empties the store and starts afresh. False, with nothing changed, when the disk refuses.
     bool Wipe();

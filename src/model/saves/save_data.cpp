@@ -1,5 +1,7 @@
 #include "model/saves/save_data.h"
 
+#include <algorithm>
+
 #include "foundation/co.h"
 #include "foundation/zorvi_util.h"
 
@@ -12,6 +14,16 @@ struct Overloaded : Cases... {
 };
 template <class... Cases>
 Overloaded(Cases...) -> Overloaded<Cases...>;
+
+/// No text that the game stores is long or holds a control character.
+SaveValue SoundText(SaveValue value, const std::string& key) {
+    constexpr size_t LONGEST_TEXT = 1000;
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        const bool hasControl = std::ranges::any_of(*text, [](char c) { return (c >= 0 && c < ' ') || c == 0x7F; });
+        if (text->size() > LONGEST_TEXT || hasControl) throw std::runtime_error("Invalid text under " + key);
+    }
+    return value;
+}
 
 class PrefsWriter final : public SaveWriter {
 public:
@@ -54,16 +66,18 @@ public:
 
 private:
     SaveValue Read(const std::string& key, SaveValue fallback, bool) const override {
-        return std::visit(Overloaded{
-                              [&](bool flag) -> SaveValue { return prefs.LoadBool(key, flag); },
-                              [&](int number) -> SaveValue { return prefs.LoadInt(key, number); },
-                              [&](uint32_t number) -> SaveValue { return prefs.LoadUInt(key, number); },
-                              [&](int64_t number) -> SaveValue { return prefs.LoadLong(key, number); },
-                              [&](float number) -> SaveValue { return prefs.LoadFloat(key, number); },
-                              [&](const std::string& text) -> SaveValue { return prefs.LoadString(key, text); },
-                              [&](DateTime date) -> SaveValue { return prefs.LoadDateTime(key, date); },
-                          },
-                          fallback);
+        return SoundText(
+            std::visit(Overloaded{
+                           [&](bool flag) -> SaveValue { return prefs.LoadBool(key, flag); },
+                           [&](int number) -> SaveValue { return prefs.LoadInt(key, number); },
+                           [&](uint32_t number) -> SaveValue { return prefs.LoadUInt(key, number); },
+                           [&](int64_t number) -> SaveValue { return prefs.LoadLong(key, number); },
+                           [&](float number) -> SaveValue { return prefs.LoadFloat(key, number); },
+                           [&](const std::string& text) -> SaveValue { return prefs.LoadString(key, text); },
+                           [&](DateTime date) -> SaveValue { return prefs.LoadDateTime(key, date); },
+                       },
+                       fallback),
+            key);
     }
 
     const EncryptedPrefs& prefs;
@@ -88,7 +102,8 @@ public:
 
 private:
     SaveValue Read(const std::string& key, SaveValue fallback, bool isRequired) const override {
-        if (const auto found = table.find(key); found != table.end()) return ParseLike(fallback, found->second);
+        if (const auto found = table.find(key); found != table.end())
+            return SoundText(ParseLike(fallback, found->second), key);
         if (isRequired) throw std::runtime_error("Backup data has no " + key);
         return fallback;
     }

@@ -21,7 +21,7 @@ public:
     virtual bool IsBackup() const = 0;
 };
 
-/// Gives them back. The store is the game's own and may lack any key; a backup record is outside input.
+/// Gives them back. A backup record is outside input; the store is judged whole before a start reads it.
 class SaveReader {
 public:
     virtual ~SaveReader() = default;
@@ -39,15 +39,10 @@ public:
         return std::get<T>(Read(key, std::move(fallback), true));
     }
 
-    /// Returns `value`; throws when it comes from a backup record and lies outside min..max. For limits that the
-    /// game's own saves may outgrow, as when a table is rebalanced.
-    template <class T>
-    T Plausible(T value, T min, T max, std::string_view what) const {
-        return IsBackup() ? InRange(value, min, max, what) : value;
-    }
-    int NotNegative(int value, std::string_view what) const { return Plausible(value, 0, INT32_MAX, what); }
+    int NotNegative(int value, std::string_view what) const { return InRange(value, 0, INT32_MAX, what); }
 
-    /// Returns `value`; throws when it lies outside min..max. For values that the game cannot run on at all.
+    /// Returns `value`; throws when it lies outside min..max. A backup record and the store are held to the same
+    /// limits, the game's own rules.
     template <class T>
     static T InRange(T value, T min, T max, std::string_view what) {
         if (!(value >= min && value <= max)) throw std::runtime_error(fmt::format("Invalid {} {}", what, value));

@@ -120,7 +120,7 @@ void SkillManager::Read(const SaveReader& in, int slot) {
         in.NotNegative(in.Required(GetPrefsKey(PREFS_KEY_REMAINING_SKILL_POINT, slot), 0), "skill points");
     for (SkillInfo& skill : Items) {
         const int level = in.Optional(GetPrefsKey(PREFS_KEY_SKILL_INFO_SKILL_LEVEL, skill.ID, slot), 0);
-        skill.Level = in.Plausible(level, 0, skill.MaxLevel, "skill level");
+        skill.Level = in.InRange(level, 0, skill.MaxLevel, "skill level");
     }
     ExecutePassiveSkill();
 }

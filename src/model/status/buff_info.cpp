@@ -127,7 +127,7 @@ BuffInfo BuffInfo::Read(const SaveReader& in, int slot, int index) {
     buff.ActiveSec = in.NotNegative(in.Required(key(PREFS_KEY_ACTIVE_SEC), 0), "buff duration");
     const float remaining = in.Required<float>(key(PREFS_KEY_REMAINING_ACTIVE_SEC), buff.ActiveSec);
     buff.RemainingActiveSec =
-        in.Plausible<float>(remaining, -LARGEST_RESTORED_VALUE, LARGEST_RESTORED_VALUE, "buff time");
+        in.InRange<float>(remaining, -LARGEST_RESTORED_VALUE, LARGEST_RESTORED_VALUE, "buff time");
     buff.SourceID = in.Required<std::string>(key(PREFS_KEY_SOURCE_ID), "");
     return buff;
 }

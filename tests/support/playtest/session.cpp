@@ -70,7 +70,8 @@ support::StandInServer& Session::Server() {
 
 void Session::Start() {
     std::filesystem::create_directories(device.dataFolder);
-    store.emplace(device.dataFolder);
+    store.reset();
+    store.emplace(KeyValueStore::Open(device.dataFolder));
     world = std::make_unique<World>(options.seed + starts++);
     world->onError = [this](const std::string& what) { errors += (errors.empty() ? "" : "; ") + what; };
     world->screenSize = options.size;

@@ -41,7 +41,8 @@ private:
     void BackUpResult(const BackupGameDataResult& result);
     void OnClickButtonRestoreGameData();
     void FetchBackup();
-    void RestoreFrom(const GetGameDataFromCloudBackupResult& backup);
+    void RestoreFrom(const GetGameDataFromCloudBackupResult& backup, const std::string& restoreID,
+                     const std::string& password);
 
     Ref<GameObject> dialogMenu, dialogCloudBackup, dialogRestore, dialogBackupDataInfo, imageConnectEffect;
     Ref<Button> buttonMenuDialogClose, buttonGoToCloudBackup, buttonGoToRestore;

@@ -32,13 +32,19 @@ void CloudBackupDialogManager::OnClickButtonRestoreGameData() {
 }
 
 void CloudBackupDialogManager::FetchBackup() {
+    std::string restoreID = inputFieldRestoreID->GetText(), password = inputFieldRestorePassword->GetText();
     DBDataManager::Instance(*this)->GetGameDataFromCloudBackup(
-        "", inputFieldRestoreID->GetText(), inputFieldRestorePassword->GetText(),
-        Awaiting([this](const GetGameDataFromCloudBackupResult& backup) { RestoreFrom(backup); }));
+        "", restoreID, password, Awaiting([this, restoreID, password](const GetGameDataFromCloudBackupResult& backup) {
+            RestoreFrom(backup, restoreID, password);
+        }));
 }
 
-void CloudBackupDialogManager::RestoreFrom(const GetGameDataFromCloudBackupResult& backup) {
+void CloudBackupDialogManager::RestoreFrom(const GetGameDataFromCloudBackupResult& backup, const std::string& restoreID,
+                                           const std::string& password) {
     if (!backup.errorMessage.empty()) return Tell(backup.errorMessage);
+    // Only the backup that was asked for.
+    if (backup.restoreID != restoreID || backup.password != password)
+        return Tell(KEY::MSG_TEMPLATE_CLOUD_BACKUP_RESTORE_FAIL);
     if (backup.elapsedHour < CO::NEED_HOUR_FOR_BACKUP_AVAILABLE)
         return Tell(WithWaitingHours(KEY::MSG_TEMPLATE_CLOUD_BACKUP_ERROR_TIME_HAS_NOT_ELAPSED));
     if (!Game().RestoreFromBackupData(backup.gameData, backup.userID))

@@ -1,0 +1,80 @@
+#include "model/root/stored_save.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "foundation/co.h"
+#include "model/characters/player_character_manager.h"
+
+namespace zorvi {
+namespace {
+
+class KeyShapes final : public SaveWriter {
+public:
+    bool IsBackup() const override { return false; }
+    void Write(const std::string& key, const SaveValue&) override { shapes.insert(StoredSave::Shape(key)); }
+
+    std::set<std::string> shapes;
+};
+
+}  // namespace
+
+StoredSave::StoredSave(const EncryptedPrefs& prefs) : prefs(prefs), rows(prefs.LoadAll()) {}
+
+void StoredSave::Load(std::string_view family, const std::function<void()>& load,
+                      const std::set<std::string>& leftovers) {
+    EncryptedPrefs::StrictLoads strict(prefs);
+    try {
+        load();
+    } catch (const SaveDamaged&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SaveDamaged(fmt::format("The {} do not read: {}", family, error.what()));
+    }
+    const std::set<std::string> asked = strict.TakeKeys();
+
+    std::set<std::string> shapes = leftovers;
+    for (const std::string& key : asked) shapes.insert(Shape(key));
+    std::vector<std::string> found, missing;
+    for (const std::string& key : asked) (rows.contains(key) ? found : missing).push_back(key);
+    for (const auto& [key, value] : rows)
+        if (!asked.contains(key) && shapes.contains(Shape(key))) found.push_back(key);
+
+    if (found.empty()) return;
+    if (!missing.empty())
+        throw SaveDamaged(fmt::format("The {} are not whole: {} is missing", family, missing.front()));
+    accounted.insert(found.begin(), found.end());
+}
+
+void StoredSave::Finish() const {
+    for (const auto& [key, value] : rows)
+        if (!accounted.contains(key)) throw SaveDamaged("A row of the save is of nothing that the game stores");
+}
+
+std::string StoredSave::Shape(std::string_view key) {
+    std::string shape;
+    for (const char c : key)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            shape += c;
+        else if (shape.empty() || shape.back() != '#')
+            shape += '#';
+    return shape;
+}
+
+std::set<std::string> StoredSave::SlotShapes(const MasterData& masters) {
+    // A slot with something in each of its lists writes a row of every kind.
+    PlayerCharacterManager specimen(masters);
+    specimen.InitProcessPlayerCharacter();
+    PlayerCharacter& slot = *specimen.Items.front();
+    slot.ItemManager.ListItem.Add(masters.ItemManagerMaster.ListItem[0]->Clone());
+    BuffInfo buff;
+    buff.Items.emplace_back();
+    slot.BuffManager.Items.push_back(std::move(buff));
+
+    KeyShapes keys;
+    specimen.Write(keys, 0);
+    return std::move(keys.shapes);
+}
+
+}  // namespace zorvi
