@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/platform/signals.h"
 #include "support/playtest/script.h"
 
 namespace playtest {
@@ -59,6 +60,7 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace playtest
 
 int main(int count, char** arguments) {
+    engine::SetUpSignals();
     try {
         return playtest::Run({arguments + 1, arguments + count});
     } catch (const std::exception& error) {

@@ -9,6 +9,7 @@
 #include "engine/platform/desktop_device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/signals.h"
 #include "engine/render/renderer.h"
 
 namespace zorvi {
@@ -71,6 +72,7 @@ void Play(const std::string& scene) {
 }  // namespace zorvi
 
 int main(int count, char** arguments) {
+    engine::SetUpSignals();
     try {
         zorvi::Play(zorvi::SceneToOpen({arguments + 1, arguments + count}));
         return 0;

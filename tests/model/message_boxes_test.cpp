@@ -72,5 +72,67 @@ TEST_F(Boxes, TheInputBoxRefusesWhatABackupCannotHold) {
     EXPECT_THAT(Shown(), ElementsAre());
 }
 
+/// Its name, so that a failure reads.
+std::string_view Named(std::optional<KEY> refusal) {
+    return refusal ? TextManager::KeyNames()[static_cast<size_t>(*refusal)] : "no refusal";
+}
+
+TEST(NameJudge, RefusesWhatShowsNothingOrCannotBeStoredAndPassesTheLettersOfEveryLanguage) {
+    constexpr KEY NOTHING = KEY::MSG_TEMPLATE_ERROR_NOT_INPUT_TEXT;
+    constexpr KEY CANNOT = KEY::MSG_TEMPLATE_ERROR_CONTAINS_CHAR_OF_CAN_NOT_USE;
+    const struct {
+        std::string_view name;
+        std::optional<KEY> problem;
+    } cases[] = {
+        {"Clara", std::nullopt},
+        {" Wren ", std::nullopt},
+        {"\xE5\x8B\x87\xE8\x80\x85", std::nullopt},                  // 勇者
+        {"\xED\x99\x8D\xEA\xB8\xB8\xEB\x8F\x99", std::nullopt},      // 홍길동: a lead of 0xED, yet no surrogate
+        {"\xE5\xBC\xA0\xE4\xBC\x9F", std::nullopt},                  // 张伟
+        {"Zo\xC3\xAB", std::nullopt},                                // Zoë
+        {"\xC3\x89lodie", std::nullopt},                             // Élodie
+        {"\xF0\x9F\x97\xA1", std::nullopt},                          // a dagger
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"  // a family, joined
+         "\xF0\x9F\x91\xA7",
+         std::nullopt},
+        {"\xE2\x9D\xA4\xEF\xB8\x8F", std::nullopt},  // a heart, with its selector of colour
+        {"\xF4\x8F\xBF\xBD", std::nullopt},          // U+10FFFD, the last plane's
+
+        {"", NOTHING},
+        {"   ", NOTHING},
+        {"\xE2\x80\x8B", NOTHING},                          // zero-width space
+        {"\xEF\xBB\xBF", NOTHING},                          // byte order mark
+        {"\xE3\x80\x80\xC2\xA0", NOTHING},                  // ideographic and no-break spaces
+        {"\xE2\x80\x8D\xE2\x80\x8C\xE2\x81\xA0", NOTHING},  // joiner, non-joiner, word joiner
+        {"\xE3\x85\xA4", NOTHING},                          // Hangul filler
+        {"\xEF\xB8\x8F", NOTHING},                          // a selector alone
+        {"\xE2\xA0\x80", NOTHING},                          // blank Braille
+
+        {"a:b", CANNOT},
+        {"a\tb", CANNOT},
+        {"a\nb", CANNOT},
+        {"a\x01", CANNOT},
+        {"a\x7F", CANNOT},
+        {"ab\xC2\x85", CANNOT},                  // next line, U+0085
+        {"\xE2\x80\xAEwolf", CANNOT},            // right-to-left override
+        {"x\xE2\x81\xA6y\xE2\x81\xA9", CANNOT},  // an isolate and its end
+        {"a\xE2\x80\x8F", CANNOT},               // right-to-left mark
+        {"a\xD8\x9C", CANNOT},                   // Arabic letter mark
+        {"x\xE2\x80\xA8y", CANNOT},              // line separator
+        {"a\xE2\x80\xA9", CANNOT},               // paragraph separator
+        {" \xE2\x80\xAE ", CANNOT},              // nothing shows, and yet it steers
+        {"\xED\xA0\x80", CANNOT},                // a surrogate, U+D800
+        {"Ce\xED\xBF\xBFra", CANNOT},            // another, U+DFFF
+        {"a\xC0\xBA", CANNOT},                   // ':' in an overlong pair
+        {"a\xE0\x80\xBA", CANNOT},               // ':' in an overlong triple
+        {"\xF4\x90\x80\x80", CANNOT},            // U+110000
+        {"ab\xE5\x8B", CANNOT},                  // 勇 cut short
+        {"\x80", CANNOT},                        // a trailing byte alone
+        {"\xE2\x80\x8B\xFF", CANNOT},            // blank, and a byte that is never UTF-8
+    };
+    for (const auto [name, problem] : cases)
+        EXPECT_EQ(Named(MessageBoxes::ProblemWithInput(name)), Named(problem)) << testing::PrintToString(name);
+}
+
 }  // namespace
 }  // namespace zorvi

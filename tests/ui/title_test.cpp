@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/full_disk.h"
 #include "support/playtest/played_test.h"
@@ -54,6 +54,26 @@ TEST_F(Title, ASecondLoginDoesNotCutTheOpeningShortAndTheChoicesAreSaved) {
               std::tuple(GenderType::Female, 7, 3, 37));
     EXPECT_EQ(hero.SelectDifficulty, Difficulty::Expert);
     EXPECT_TRUE(session.Game().ConfigManager().IsPlayedOpening);
+}
+
+TEST_F(Title, ANameThatShowsNothingOrHidesControlsMakesNoHero) {
+    Play({"until TextTapToStart", "tap TextTapToStart"});
+    const struct {
+        std::string_view name, refusal;
+    } cases[] = {
+        {"   ", "Please fill in \"Name\"."},
+        {"\xE2\x80\x8B\xE3\x80\x80", "Please fill in \"Name\"."},  // zero-width and ideographic spaces
+        {"\xE2\x80\xAEwolf", "cannot be used"},                    // right-to-left override
+        {"Mi\xE2\x81\xA6ra", "cannot be used"},                    // left-to-right isolate
+    };
+    for (const auto [name, refusal] : cases) {
+        Play({"tap ButtonSelectCharacter_0", "tap InputFieldNewCharacterName"});
+        player.Type(name);
+        Play({"tap ButtonMakeCharacter", "until TextMessage"});
+        EXPECT_THAT(player.Read("TextMessage"), testing::HasSubstr(refusal)) << testing::PrintToString(name);
+        Play({"tap ButtonClose", "tap ButtonCloseCharacterMakeDialog"});
+    }
+    EXPECT_TRUE(SavedHero().IsEmpty);
 }
 
 TEST_F(Title, OnlyADragThatBeginsOnTheFigureTurnsIt) {

@@ -34,7 +34,7 @@ public:
     std::vector<TouchEvent> touches;
     /// Keys in the order they went down, with the repeats of a held one: for editing text.
     std::vector<Key> keystrokes;
-    /// Finished text, in UTF-8.
+    /// Finished text, in UTF-8 as the system or the clipboard gave it, which may be malformed.
     std::string typed;
     /// What the input method is still composing. It stays until the method changes it.
     std::string composing;

@@ -1,5 +1,7 @@
 #include "model/root/message_boxes.h"
 
+#include "engine/widgets/text/code_points.h"
+#include "engine/widgets/text/utf8.h"
 #include "foundation/co.h"
 #include "foundation/text/text_manager.h"
 #include "model/event.h"
@@ -104,9 +106,15 @@ void MessageBoxes::OnClickInputTextBoxOKButton(const std::string& text, const On
 }
 
 std::optional<KEY> MessageBoxes::ProblemWithInput(std::string_view text) {
-    if (text.empty()) return KEY::MSG_TEMPLATE_ERROR_NOT_INPUT_TEXT;
-    for (const char separator : {CO::BACKUP_DATA_SEPARATOR, CO::BACKUP_CONTENT_SEPARATOR})
-        if (text.find(separator) != text.npos) return KEY::MSG_TEMPLATE_ERROR_CONTAINS_CHAR_OF_CAN_NOT_USE;
+    // The separators of the backup record would break it; the others would show a name other than the one stored.
+    const auto cannotBeUsed = [](char32_t code) {
+        return code == CO::BACKUP_DATA_SEPARATOR || code == CO::BACKUP_CONTENT_SEPARATOR || IsControl(code) ||
+               IsLayoutControl(code);
+    };
+    const std::u32string codes = DecodeUtf8(text);
+    if (!IsUtf8(text) || std::ranges::any_of(codes, cannotBeUsed))
+        return KEY::MSG_TEMPLATE_ERROR_CONTAINS_CHAR_OF_CAN_NOT_USE;
+    if (std::ranges::all_of(codes, IsBlank)) return KEY::MSG_TEMPLATE_ERROR_NOT_INPUT_TEXT;
     return std::nullopt;
 }
 

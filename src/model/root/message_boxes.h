@@ -19,12 +19,15 @@ public:
     GameObject& ShowMessageBox(std::string msg, Action actClose);
     /// There is one question box and one input box at a time; a second takes the place of the first.
     void ShowMessageBoxYesNo(std::string msg, Action actYes, Action actNo);
-    /// OK refuses an empty text, and one that holds a separator of the backup record.
+    /// OK refuses the text that ProblemWithInput() refuses, and passes any other exactly as it stands.
     void ShowInputTextBox(std::string msg, std::string inputFieldText, OnClickButtonOKEvent actOK, Action actCancel);
     /// Stays until the process ends.
     void ShowFatalErrorMessageBox(std::string title, std::string msg, Action actInquiry);
 
-    /// The message that refuses a typed name, if it cannot be stored.
+    /// The message that refuses a name, typed or read, if it cannot be stored or shown as it is. A text that shows
+    /// nothing (empty, or only spaces, zero-width characters, joiners...) has not been put in. One that is not
+    /// well-formed UTF-8, or holds a separator of the backup record, a control, a line or paragraph separator or a
+    /// control of direction holds a character that cannot be used.
     static std::optional<KEY> ProblemWithInput(std::string_view text);
 
 private:

@@ -1,9 +1,13 @@
 #include "engine/platform/key_value_store.h"
 
 #include <csignal>
+#include <cstdlib>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include "engine/platform/signals.h"
 #include "support/full_disk.h"
 #include "support/scratch_folder.h"
 
@@ -70,6 +74,32 @@ TEST(KeyValueStoreDeathTest, AKillInTheMiddleOfASaveLeavesTheSaveBefore) {
         std::raise(SIGKILL);
     };
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    const KeyValueStore store(folder.Path());
+    EXPECT_EQ(store.Count(), 10);
+    EXPECT_EQ(store.Get("9"), "first");
+}
+
+TEST(KeyValueStoreDeathTest, AWritePastTheLimitOnAFilesSizeIsReportedAndThePreviousSaveKept) {
+    const ScratchFolder folder;
+    const auto saveBeyondTheLimit = [&] {
+        std::signal(SIGXFSZ, SIG_DFL);  // As the system starts a program, whatever the one that runs the tests did.
+        SetUpSignals();
+        KeyValueStore store(folder.Path());
+        Fill(store, 10, "first");
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100'000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            Fill(store, 500, std::string(10'000, 'x'));
+        } catch (const StoreError& error) {
+            fmt::print(stderr, "refused: {}\n", error.what());
+            std::exit(0);
+        }
+        std::exit(1);
+    };
+    EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "refused: ");
 
     const KeyValueStore store(folder.Path());
     EXPECT_EQ(store.Count(), 10);

@@ -60,6 +60,32 @@ TEST_F(Field, EditsAtTheCaretByWholeCharactersWithinTheLimit) {
     }
 }
 
+TEST_F(Field, HoldsWellFormedTextWhateverBytesArrive) {
+    // What is kept of the bytes when they are set, and the text when they are typed between the letters of "ab",
+    // within the limit of six.
+    const struct {
+        std::string_view bytes, kept, typed;
+    } cases[] = {
+        {"G\xED\xA0\x80H", "GH", "aGHb"},                                // a surrogate, U+D800
+        {"\xED\xBF\xBF\xED\xA0\x80klmno", "klmno", "aklmnb"},            // surrogates take no room
+        {"x\xC0\xBA\xE0\x80\xBA", "x", "axb"},                           // ':' in overlong forms
+        {"\xF4\x90\x80\x80z", "z", "azb"},                               // U+110000
+        {"\xF0\x9F\x97\xA1\xF0\x9F\x97", "\xF0\x9F\x97\xA1", "a🗡b"},  // a dagger, and one cut short
+        {"\x80\xBF\xFE\xFF", "", "ab"},                                  // bytes that begin nothing
+        {"n\xC2\x85o", "no", "anob"},                                    // U+0085 is a control
+        {"\xE5\x8B\x87", "勇", "a勇b"},
+    };
+    for (const auto [bytes, kept, typed] : cases) {
+        field.SetText(bytes);
+        EXPECT_EQ(field.GetText(), kept) << testing::PrintToString(bytes);
+        field.SetText("ab");
+        field.Focus();
+        Play(Key::Left);
+        Play(std::string(bytes));
+        EXPECT_EQ(field.GetText(), typed) << testing::PrintToString(bytes);
+    }
+}
+
 TEST_F(Field, WhatTheInputMethodComposesShowsAtTheCaretAndKeepsTheKeys) {
     field.SetText("勇者");
     field.Focus();

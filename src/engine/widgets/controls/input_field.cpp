@@ -4,6 +4,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/text/code_points.h"
 #include "engine/widgets/text/utf8.h"
 #include "engine/widgets/widgets.h"
 
@@ -12,9 +13,10 @@ namespace {
 
 constexpr double BLINK_PERIOD = 1, BLINK_SHOWN = 0.6;  ///< In real seconds.
 
+/// Without its malformed sequences and its controls.
 std::u32string Printable(std::string_view text) {
-    std::u32string codes = DecodeUtf8(text);
-    std::erase_if(codes, [](char32_t code) { return code < U' ' || code == U'\x7F'; });
+    std::u32string codes = DecodeUtf8(text, Malformed::Dropped);
+    std::erase_if(codes, IsControl);
     return codes;
 }
 
@@ -27,7 +29,9 @@ InputField::InputField() {
 void InputField::Describe(Fields& fields) {
     Control::Describe(fields);
     FIELDS(fields, text, characterLimit, label, placeholder);
-    caret = DecodeUtf8(text).size();
+    const std::u32string codes = Printable(text);
+    text = EncodeUtf8(codes);
+    caret = codes.size();
 }
 
 void InputField::OnUpdate() {

@@ -21,10 +21,10 @@ public:
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
 
-    /// UTF-8, without what the input method is still composing.
+    /// Well-formed UTF-8 without controls, and without what the input method is still composing. Whatever is typed,
+    /// pasted or set, its malformed sequences and its controls are dropped on the way in.
     const std::string& GetText() const { return text; }
-    /// Drops control characters and whatever exceeds the limit, and puts the caret at the end. The listeners hear of
-    /// a change.
+    /// Drops whatever exceeds the limit too, and puts the caret at the end. The listeners hear of a change.
     void SetText(std::string_view value);
     /// How many characters stand before the caret.
     size_t Caret() const { return caret; }

@@ -77,10 +77,11 @@ void MakeCharacterPage::RefreshHairStyles() {
 
 void MakeCharacterPage::OnClickButtonMakeCharacter() {
     const std::string& name = inputFieldNewCharacterName->GetText();
-    if (name.empty())
+    const std::optional<KEY> problem = MessageBoxes::ProblemWithInput(name);
+    if (problem == KEY::MSG_TEMPLATE_ERROR_NOT_INPUT_TEXT)
         return Tell(Texts().Format(KEY::MSG_TEMPLATE_NOT_SET_TARGET_STRING,
                                    {{CO::MSG_REPLACE_KEY_STRING, Texts().Get(KEY::MSG_CAPTION_PLAYER_NAME)}}));
-    if (const auto problem = MessageBoxes::ProblemWithInput(name)) return Tell(*problem);
+    if (problem) return Tell(*problem);
 
     PlayerCharacter().AssignCharacterStyle(*newPlayerCharacter);
     PlayerCharacter().GenerateCharacter(name);
