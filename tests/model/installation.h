@@ -20,9 +20,15 @@ public:
 
     /// Ends the run without warning, and starts the next.
     void Restart() {
-        run.reset();
-        options.store = &store.emplace(folder.Path());
+        Stop();
+        options.store = &store.emplace(KeyValueStore::Open(folder.Path()));
         run = std::make_unique<support::StartedGame>(options);
+    }
+
+    /// Ends the run without warning, and closes its store.
+    void Stop() {
+        run.reset();
+        store.reset();
     }
 
     ZorviGameManager& Game() { return run->Game(); }

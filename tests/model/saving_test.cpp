@@ -154,6 +154,14 @@ TEST_F(Saving, AnUnsoundBackupChangesNothing) {
         {"P_K_PL_CNT", "2"},
         {"P_K_PL_CNT", "4"},
         {"P_K_CHA_NAME_0", "a:b"},
+        {"P_K_CHA_NAME_0", std::string(2'000'000, 'a')},
+        {"P_K_CHA_NAME_0", "Thirteen Char"},
+        {"P_K_CHA_NAME_0", "two\nlines"},
+        {"P_K_CHA_NAME_0", "bell\a"},
+        {"P_K_CHA_NAME_0", "\u200B\u3000"},
+        {"P_K_CHA_NAME_0", "\u202Eevil"},
+        {"P_K_GOLD_CNT", "2000000001"},
+        {"P_K_ST_BUF_SRC_ID_0_0", std::string(1001, '1')},
         {"P_K_CHA_NAME_0", "a\tP_K_CHA_NAME_1:b"},
         {"P_K_CHA_ID_1", "999"},
         {"P_K_CHA_DIFFICULTY_0", "4"},
@@ -186,6 +194,9 @@ TEST_F(Saving, AnUnsoundBackupChangesNothing) {
     for (const auto& [key, value] : faults)
         EXPECT_FALSE(Restore(With(record, key, value))) << key << " = " << value.value_or("nothing");
     EXPECT_FALSE(Game().RestoreFromBackupData("not cipher text", OWNER_ID));
+    for (const std::string& owner :
+         {std::string(), std::string(1 << 20, '1'), std::string("owner"), std::string("24050112345678\n")})
+        EXPECT_FALSE(Game().RestoreFromBackupData(run->Get<TextCipher>().Encode(record), owner)) << owner.size();
     EXPECT_FALSE(OnAFullDisk([&] { return Restore(record); }));
 
     for (int start = 0; start < 2; ++start, Restart()) {

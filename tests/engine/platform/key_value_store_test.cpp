@@ -150,5 +150,44 @@ TEST(KeyValueStore, ADamagedFileIsReportedAndLeftAsItIs) {
     }
 }
 
+TEST(KeyValueStore, ASealedStoreTakesNoWritesAndLeavesItsFileAndJournalAsTheyWere) {
+    const ScratchFolder folder;
+    {
+        KeyValueStore store(folder.Path());
+        Fill(store, 100, "in the file");
+    }
+    {
+        KeyValueStore store(folder.Path());
+        store.Set("late", "in the journal");
+        store.Seal();
+    }
+    const std::string file = folder.Read("prefs.db"), journal = folder.Read("prefs.db-wal");
+    ASSERT_FALSE(journal.empty());
+    {
+        KeyValueStore store(folder.Path());
+        const auto rows = store.Rows();
+        EXPECT_EQ(rows.size(), 101u);
+        EXPECT_EQ(rows.front(), (std::pair<std::string, std::string>{"0", "in the file"}));
+        store.Seal();
+        EXPECT_THROW(store.Set("0", "changed"), StoreError);
+        EXPECT_THROW(store.Delete("0"), StoreError);
+        EXPECT_THROW(store.DeleteAll(), StoreError);
+        EXPECT_EQ(store.Get("late"), "in the journal");
+    }
+    EXPECT_TRUE(folder.Read("prefs.db") == file);
+    EXPECT_TRUE(folder.Read("prefs.db-wal") == journal);
+}
+
+TEST(KeyValueStore, OpeningADamagedFileGivesAnEmptySealedStoreThatSaysWhy) {
+    const ScratchFolder folder;
+    folder.Write("prefs.db", "not a database at all");
+    KeyValueStore store = KeyValueStore::Open(folder.Path());
+    ASSERT_TRUE(store.Damage());
+    EXPECT_THAT(*store.Damage(), HasSubstr("damaged"));
+    EXPECT_TRUE(store.Rows().empty());
+    EXPECT_THROW(store.Set("key", "value"), StoreError);
+    EXPECT_FALSE(KeyValueStore::Open(ScratchFolder().Path()).Damage());
+}
+
 }  // namespace
 }  // namespace engine

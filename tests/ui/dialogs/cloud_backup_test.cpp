@@ -1,5 +1,7 @@
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/http_client.h"
 #include "support/playtest/played_test.h"
 #include "support/server/stand_in_server.h"
@@ -102,6 +104,32 @@ TEST_F(CloudBackup, ADamagedRecordLeavesTheSaveAsItWas) {
         EXPECT_EQ(session.Game().ConfigManager().UserID, ownID);
     }
     EXPECT_EQ(session.Server().Lock()->backups.at(0).restoreCount, 0);
+}
+
+// A server may answer with a backup other than the one asked for, or with an owner that the game never made.
+TEST_F(CloudBackup, AnAnswerForAnotherBackupOrAnUnsoundOwnerIsRefused) {
+    BackUpAndChangeDevice();
+    const std::string own = SavedRecord(), ownID = session.Game().ConfigManager().UserID;
+    const auto answer = [&](const std::string& rid, const std::string& pass, const std::string& owner) {
+        const nlohmann::json record = {{"RestoreID", rid},  {"Password", pass},
+                                       {"UserID", owner},   {"RegistDateTime", "2025/03/01 12:00:00"},
+                                       {"RestoreCount", 0}, {"GameData", Cipher().Encode(backedUp)},
+                                       {"ElapsedHour", 48}};
+        return Cipher().Encode(record.dump());
+    };
+    const std::string answers[] = {answer("1234512345", password, ownerID), answer(restoreID, "99999", ownerID),
+                                   answer(restoreID, password, ""),
+                                   answer(restoreID, password, std::string(1 << 20, '7'))};
+    for (const std::string& text : answers) {
+        Start();
+        Play({"tap ButtonRestoreData", "answered", "tap ButtonGoToRestore", "tap InputFieldRestoreID",
+              "type " + restoreID, "tap InputFieldRestorePassword", "type " + password});
+        session.Server().Lock()->scripted["5"].push_back({text});
+        Play({"tap ButtonRestoreGameData", "tap ButtonYes", "covered ButtonRestoreGameData",
+              "until Dialog_1_Base/ImageDialog/ButtonClose", "expect TextMessage could not be restored"});
+        EXPECT_EQ(SavedRecord(), own);
+        EXPECT_EQ(session.Game().ConfigManager().UserID, ownID);
+    }
 }
 
 TEST_F(CloudBackup, AnOlderRequestThatFailsLateDoesNotHideANewBackup) {
