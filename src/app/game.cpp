@@ -20,9 +20,22 @@ FontFace FaceOf(SystemLanguage language) {
     }
 }
 
+Writing WritingOf(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::Japanese: return Writing::Japanese;
+        case SystemLanguage::Korean: return Writing::Korean;
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified:
+        case SystemLanguage::ChineseTraditional: return Writing::Chinese;
+        default: return Writing::English;
+    }
+}
+
 void ConnectWidgets(World& world) {
     Widgets& widgets = world.Get<Widgets>();
-    widgets.fonts.SetFace(FaceOf(world.Get<Device>().Language()));
+    const SystemLanguage language = world.Get<Device>().Language();
+    widgets.fonts.SetFace(FaceOf(language));
+    widgets.writing = WritingOf(language);
     // While the first scene is built, which is shown in their letters.
     widgets.fonts.OpenAhead();
     widgets.playSound = [&world](const std::string& sound) { world.Get<Audio>().PlayOneShot("Audio/Sounds/" + sound); };

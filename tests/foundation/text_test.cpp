@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/widgets/text/line_breaks.h"
 #include "foundation/text/text_manager.h"
 #include "foundation/util/value_text.h"
 #include "support/foundation_world.h"
@@ -31,9 +32,10 @@ TEST(TextManager, ReadsTheFileFormat) {
 }
 
 TEST(TextManager, AMarkInsideAReplacementStaysAsItIs) {
+    const std::string mark = KeepTogether("#NUMBER#"), three = KeepTogether("3");
     EXPECT_EQ(Reading("CAPTION_YES\t#STRING##NUMBER#/#NUMBER#")
                   .Format(KEY::CAPTION_YES, {{"#STRING#", "#NUMBER#"}, {"#NUMBER#", 3}}),
-              "#NUMBER#3/3");
+              mark + three + "/" + three);
 }
 
 TEST(TextManager, FollowsTheDevicesLocale) {

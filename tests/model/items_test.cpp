@@ -1,3 +1,4 @@
+#include "engine/widgets/text/line_breaks.h"
 #include "model/items/item_line.h"
 #include "model/rules_fixture.h"
 
@@ -107,8 +108,9 @@ TEST_F(Items, AnOwnedItemIsStoredAsOneLine) {
 
 TEST_F(RareContents, JoinTheItemAndItsDescription) {
     const ItemPtr sword = Give(hero, SWORD, 0, "fire1,slash9,venom3,might0,");
-    const char* expected =
-        "Sharp\nLight\n[Atk+5] RARE_DESCRIPTION_WEAPON(CAPTION_BAD_STATUS_POISON 12.5) [Slash:Lv3] [Fire+15] ";
+    const std::string expected = "Sharp\nLight\n[Atk+5] RARE_DESCRIPTION_WEAPON(" +
+                                 KeepTogether("CAPTION_BAD_STATUS_POISON") + " " + KeepTogether("12.5") +
+                                 ") [Slash:Lv3] [Fire+15] ";
     EXPECT_EQ(sword->ItemRarity, ItemRarity::SSR);
     EXPECT_EQ(sword->Description(), expected);
     sword->RefreshDescription();

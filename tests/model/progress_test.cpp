@@ -1,3 +1,4 @@
+#include "engine/widgets/text/line_breaks.h"
 #include "model/rules_fixture.h"
 
 namespace zorvi {
@@ -87,7 +88,7 @@ TEST_F(Quests, EachEventStepsOnlyItsOwnQuests) {
     floors.ChangeStatusReceived();
     quests.DefeatEnemy(false);
     EXPECT_TRUE(quests.IsBeginnerQuestAllReceived());
-    EXPECT_EQ(floors.Title, "QUEST_TITLE_REACH_DUNGEON(Cellar 10)");
+    EXPECT_EQ(floors.Title, "QUEST_TITLE_REACH_DUNGEON(" + KeepTogether("Cellar") + " " + KeepTogether("10") + ")");
 }
 
 TEST_F(Quests, StartOverAtMidnightAndOnMonday) {

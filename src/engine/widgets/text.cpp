@@ -75,8 +75,10 @@ const TextLayout& Text::GetLayout() {
 
 const TextLayout& Text::LayOut(Cache& cache, Vec2 box) {
     const std::string& words = GetText();
+    Widgets& widgets = GetWorld().Get<Widgets>();
+    style.writing = widgets.writing;
     if (!cache.layout || cache.style != style || cache.box != box)
-        cache = {style, box, LayOutText(GetWorld().Get<Widgets>().fonts, words, style, box)};
+        cache = {style, box, LayOutText(widgets.fonts, words, style, box)};
     return *cache.layout;
 }
 

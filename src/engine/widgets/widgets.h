@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/text/fonts.h"
+#include "engine/widgets/text/line_breaks.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ public:
 
     /// Set the face to the language's before any text is shown.
     Fonts fonts;
+    /// Set to the language's, like the face; every text breaks its lines by it.
+    Writing writing = Writing::English;
     /// Gives the words for a text's `key`. Until the game sets it, keys read as themselves.
     std::function<std::string(const std::string& key)> translate = [](const std::string& key) { return key; };
     /// Called with a control's `sound` when it is clicked.

@@ -2,22 +2,38 @@
 
 #include <algorithm>
 
+#include "engine/widgets/text/line_breaks.h"
 #include "foundation/constants/conventions.h"
 
 namespace zorvi::ZorviUtil {
+namespace {
 
-std::string Replace(std::string_view text, std::initializer_list<Placeholder> placeholders) {
+std::string ReplaceMarks(std::string_view text, std::initializer_list<Placeholder> placeholders, bool keepTogether) {
     std::string result;
     result.reserve(text.size());
     while (!text.empty()) {
         const auto found = std::ranges::find_if(placeholders, [text](const Placeholder& placeholder) {
             return !placeholder.mark.empty() && text.starts_with(placeholder.mark);
         });
-        const bool isMark = found != placeholders.end();
-        result += isMark ? std::string_view(found->text) : text.substr(0, 1);
-        text.remove_prefix(isMark ? found->mark.size() : 1);
+        if (found == placeholders.end()) {
+            result += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        result += keepTogether && !found->text.empty() ? engine::KeepTogether(found->text) : found->text;
+        text.remove_prefix(found->mark.size());
     }
     return result;
+}
+
+}  // namespace
+
+std::string Replace(std::string_view text, std::initializer_list<Placeholder> placeholders) {
+    return ReplaceMarks(text, placeholders, false);
+}
+
+std::string Compose(std::string_view text, std::initializer_list<Placeholder> placeholders) {
+    return ReplaceMarks(text, placeholders, true);
 }
 
 std::string ConvertBreakMarkToBR(std::string_view text) {

@@ -20,6 +20,9 @@ namespace ZorviUtil {
 
 /// Replaces every mark in one pass, so a mark inside a replacement (a hero named "#NUMBER#") stays as it is.
 std::string Replace(std::string_view text, std::initializer_list<Placeholder> placeholders);
+/// The same for a text to be shown: what goes in is kept on one line wherever it fits on one, so that a name reads
+/// whole.
+std::string Compose(std::string_view text, std::initializer_list<Placeholder> placeholders);
 
 /// Turns every "#BR#" into a line break.
 std::string ConvertBreakMarkToBR(std::string_view text);

@@ -57,7 +57,7 @@ const std::string& TextManager::Get(std::string_view key) const {
 }
 
 std::string TextManager::Format(KEY key, std::initializer_list<Placeholder> placeholders) const {
-    return ZorviUtil::Replace(Get(key), placeholders);
+    return ZorviUtil::Compose(Get(key), placeholders);
 }
 
 Language TextManager::GetSystemLanguage(const engine::Device& device) {

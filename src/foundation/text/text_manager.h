@@ -39,7 +39,8 @@ public:
     /// A master record's or the server's text in the loaded language.
     const std::string& Get(const MultiLanguageString& text) const { return text.GetString(InitialzedLanguage); }
 
-    /// `Format(KEY::MSG_TEMPLATE_GET_GOLD, {{CO::MSG_REPLACE_KEY_NUMBER, gold}})`
+    /// `Format(KEY::MSG_TEMPLATE_GET_GOLD, {{CO::MSG_REPLACE_KEY_NUMBER, gold}})`. What goes in is kept on one line
+    /// wherever it fits on one.
     std::string Format(KEY key, std::initializer_list<Placeholder> placeholders) const;
 
     const Dictionary& All() const { return dictionary; }

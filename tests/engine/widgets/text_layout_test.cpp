@@ -17,22 +17,62 @@ std::string Lines(const TextLayout& layout) {
     return EncodeUtf8(lines);
 }
 
-TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
+// At 100 units an ideograph, a kana and a full-width stop are 100 wide, a Hangul syllable 92; in English a is 56.3,
+// b 61.8, c 51, d 62, e 55.4, f 32.5, g 56.4, h 60.7, i and j 27.5, I 29.3, a space 22.4 and a full stop 27.8.
+TEST(TextLayout, BreaksLinesByTheCustomsOfEachLanguage) {
+    using enum Writing;
     Fonts fonts;
     const struct {
-        const char *text, *lines;
+        Writing writing;
+        float width;
+        std::string text;
+        const char* lines;
     } cases[] = {
-        {"ab cd efghi", "abcd|efghi"},
-        {"a\nb", "a|b"},
-        {"WWWWWW", "WWWW|WW"},
-        {"一二三四五六", "一二三四|五六"},
-        {"あいうえ。お", "あいう|え。お"},
-        {"一二三「四」", "一二三|「四」"},
-        {"가나 다라마", "가나|다라마"},
-        {"a\xE3\x81", "a\uFFFD"},
+        {English, 400, "ab cd efghi", "abcd|efghi"},
+        {English, 400, "a\nb", "a|b"},
+        {English, 400, "WWWWWW", "WWWW|WW"},
+        {English, 400, "一二三四五六", "一二三四|五六"},
+        {English, 400, "あいうえ。お", "あいう|え。お"},
+        {English, 400, "一二三「四」", "一二三|「四」"},
+        {English, 400, "가나 다라마", "가나|다라마"},
+        {English, 400, "a\xE3\x81", "a\uFFFD"},
+        // Neither a prolonged sound mark nor a small kana begins a line, nor a stop, a middle dot or a closing bracket.
+        {Japanese, 500, "キャラクター", "キャラク|ター"},
+        {Japanese, 400, "あいうえっと", "あいう|えっと"},
+        {Japanese, 400, "アイウキャ", "アイウ|キャ"},
+        {Japanese, 400, "あいうえ、お", "あいう|え、お"},
+        {Japanese, 300, "アイウ・エ", "アイ|ウ・エ"},
+        {Japanese, 400, "「あいう」です", "「あい|う」です"},
+        // One letter and its stop do not stand alone at the end, unless the line above has no room to spare.
+        {Japanese, 500, "水は火に強い。", "水は火に|強い。"},
+        {Japanese, 200, "水は火に強い。", "水は|火に|強|い。"},
+        {Japanese, 500, "水は火に強い。\nはい", "水は火に|強い。|はい"},
+        {Chinese, 800, "被克制时伤害减半。", "被克制时伤害|减半。"},
+        {Chinese, 400, "一二三四，五", "一二三|四，五"},
+        {Chinese, 400, "一二三四？", "一二|三四？"},
+        {Chinese, 400, "可在「角色」中設定。", "可在「角|色」中|設定。"},
+        // Chinese takes curly quotation marks for brackets: “ stays with what follows it.
+        {Chinese, 400, "一二三“四”", "一二三|“四”"},
+        {Korean, 400, "가나다 라마바사", "가나다|라마바사"},
+        {English, 300, "ab cd I.", "ab|cdI."},
+        // Text kept together goes to the next line whole; only what is longer than a line breaks, at its own spaces.
+        {English, 300, "ab " + KeepTogether("cd ef") + ".", "ab|cdef."},
+        {English, 300, "ab " + KeepTogether("cd ef gh ij") + ".", "ab|cdef|ghij."},
+        {Korean, 720, "선물: " + KeepTogether("나그네의 나이프") + ".", "선물:|나그네의나이프."},
+        {Japanese, 800, "町から" + KeepTogether("旅人のナイフ") + "の贈り物です。",
+         "町から|旅人のナイフの贈|り物です。"},
     };
-    for (const auto [text, lines] : cases)
-        EXPECT_EQ(Lines(LayOutText(fonts, text, {.size = 100, .minSize = 100}, {400, 1000})), lines);
+    for (const auto& [writing, width, text, lines] : cases) {
+        const TextStyle style{.size = 100, .minSize = 100, .writing = writing};
+        EXPECT_EQ(Lines(LayOutText(fonts, text, style, {width, 1000})), lines) << text;
+    }
+}
+
+TEST(TextLayout, MarksThatKeepTextTogetherAreNotLetters) {
+    Fonts fonts;
+    const TextLayout layout = LayOutText(fonts, "ab" + KeepTogether("cd") + "e", {}, {2000, 100});
+    EXPECT_EQ(Lines(layout), "abcde");
+    EXPECT_EQ(layout.carets.size(), 6u);
 }
 
 TEST(TextLayout, ShrinksOnlyAsFarAsNeededAndNeverBelowItsLeastSize) {

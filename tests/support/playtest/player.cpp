@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/controls/scroll_view.h"
+#include "engine/widgets/text/line_breaks.h"
+#include "engine/widgets/text/utf8.h"
 #include "foundation/constants/paths.h"
 
 namespace playtest {
@@ -20,7 +22,9 @@ bool PathEndsWith(const GameObject& object, std::string_view name) {
 
 std::string ShownWords(Text& text) {
     static const std::regex tag("<color=#[0-9A-Fa-f]+>|</color>");
-    return text.style.rich ? std::regex_replace(text.GetText(), tag, "") : text.GetText();
+    static const std::regex keeping(EncodeUtf8({&KEEP_BEGIN, 1}) + "|" + EncodeUtf8({&KEEP_END, 1}));
+    const std::string words = std::regex_replace(text.GetText(), keeping, "");
+    return text.style.rich ? std::regex_replace(words, tag, "") : words;
 }
 
 GameObject* Player::Find(std::string_view name) {

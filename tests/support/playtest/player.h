@@ -9,7 +9,7 @@
 
 namespace playtest {
 
-/// The words as they are read, without the tags that colour them.
+/// The words as they are read, without the tags that colour them or the marks that keep them together.
 std::string ShownWords(Text& text);
 
 /// Eyes and a finger. A widget is named by the end of its path, and of several the topmost counts.

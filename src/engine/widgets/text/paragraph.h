@@ -5,17 +5,25 @@
 #include <vector>
 
 #include "engine/widgets/text/fonts.h"
+#include "engine/widgets/text/line_breaks.h"
 
 namespace engine {
 
 /// A text measured once, in ems, and ready to be broken into lines of any width.
 class Paragraph {
 public:
+    /// Whether a line may end after a letter.
+    enum class BreakAfter {
+        Never,
+        /// Inside text kept together, where it does not fit on one line.
+        InsideKept,
+        Allowed,
+    };
     struct Letter {
         char32_t code;
         std::optional<glm::vec3> color;
         float advance = 0;
-        bool mayBreakAfter = false;
+        BreakAfter breakAfter = BreakAfter::Never;
 
         bool IsBlank() const { return code <= U' ' || code == U'\u3000'; }
     };
@@ -25,16 +33,21 @@ public:
         bool splitsWord = false;
     };
 
-    Paragraph(Fonts& fonts, FontStyle font, std::string_view text, bool rich);
+    Paragraph(Fonts& fonts, FontStyle font, std::string_view text, bool rich, Writing writing);
 
-    /// Always at least one line.
+    /// Always at least one line. Where the width allows, the last line of a paragraph is not one letter and its stop.
     std::vector<Line> Break(float width) const;
 
     std::vector<Letter> letters;
 
 private:
-    void MarkBreaks();
+    /// `kept` numbers, for each letter, the text kept together that holds it, from 1; 0 for none.
+    void MarkBreaks(Writing writing, const std::vector<int>& kept);
     Line TakeLine(size_t begin, float width) const;
+    Line Measure(size_t begin, size_t end) const;
+    bool EndsParagraph(const Line& line) const;
+    bool IsWidow(const Line& line) const;
+    void AvoidWidow(Line& above, Line& last, float width) const;
 };
 
 }  // namespace engine

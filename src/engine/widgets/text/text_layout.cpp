@@ -41,7 +41,7 @@ Trial ShrinkToFit(const Paragraph& paragraph, const TextStyle& style, glm::vec2 
 }  // namespace
 
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style, glm::vec2 box) {
-    const Paragraph paragraph(fonts, style.font, text, style.rich);
+    const Paragraph paragraph(fonts, style.font, text, style.rich, style.writing);
     const Trial trial = ShrinkToFit(paragraph, style, box);
 
     TextLayout layout{{}, trial.size, static_cast<int>(trial.lines.size()), trial.extent};

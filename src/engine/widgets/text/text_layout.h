@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/text/fonts.h"
+#include "engine/widgets/text/line_breaks.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ struct TextStyle {
     glm::vec2 alignment{0.5f};  ///< (0, 0) is bottom left, (1, 1) top right.
     bool wrap = true;
     bool rich = false;  ///< Reads `<color=#RRGGBB>` and `</color>` as tags.
+    Writing writing = Writing::English;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -38,7 +40,8 @@ struct TextLayout {
     bool overflows = false;
 };
 
-/// Breaks UTF-8 `text` into lines for `box`, at the largest size that fits. A word is split only at the least size.
+/// Breaks UTF-8 `text` into lines for `box`, at the largest size that fits. A word is split only at the least size,
+/// and text kept together only where it does not fit on a line.
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style, glm::vec2 box);
 
 }  // namespace engine

@@ -12,7 +12,7 @@ void HelpLine::Describe(Fields& fields) {
 void HelpLine::OnCreate() {
     Text& line = Object().Require<Text>();
     const std::string dropRate = fmt::format("{}", RulesOf(difficulty).dropCountRate);
-    line.SetText(ZorviUtil::Replace(line.GetText(), {{CO::MSG_REPLACE_KEY_STRING, Caption(0)},
+    line.SetText(ZorviUtil::Compose(line.GetText(), {{CO::MSG_REPLACE_KEY_STRING, Caption(0)},
                                                      {CO::MSG_REPLACE_KEY_STRING_1, Caption(0)},
                                                      {CO::MSG_REPLACE_KEY_STRING_2, Caption(1)},
                                                      {CO::MSG_REPLACE_KEY_STRING_3, Caption(2)},
