@@ -42,10 +42,12 @@ protected:
         Play({"covered ButtonRestoreGameData", "until Dialog_1_Base/ImageDialog/ButtonClose"});
     }
 
-    /// Runs the frames of a long exchange with the server as fast as they go.
+    /// Runs frames as fast as they go for as long as the dialog waits for the server, which may take a thousand
+    /// requests. Gives up after a minute.
     void Hurry() {
-        World& world = session.GetWorld();
-        while (world.Get<HttpClient>().IsBusy()) world.Tick(Session::FRAME);
+        const auto end = std::chrono::steady_clock::now() + 1min;
+        while (player.Find("ImageConnectEffect") && std::chrono::steady_clock::now() < end)
+            session.GetWorld().Tick(Session::FRAME);
     }
 
     /// Escape closes the message, goes back to the menu and closes the dialog.
