@@ -137,7 +137,7 @@ TEST_F(Server, TheTimeIsTheServersUnlessItIsImpossible) {
 }
 
 TEST_F(Server, AnUnreadableAnswerFailsEveryOperation) {
-    const Reply replies[] = {{"<h1>Internal Server Error</h1>", 500},
+    const Reply replies[] = {{"<h1>Internal Server Error</h1>"},
                              {""},
                              {Enciphered(R"({"MinIos": 100, "ItemCount": 1})").body.substr(0, 24)},
                              Enciphered("not JSON"),
@@ -157,6 +157,40 @@ TEST_F(Server, ABrokenConnectionFailsEveryOperation) {
     server.Command("stall");
     world.Get<HttpClient>().options.patience = 30ms;
     ExpectEveryOperationToFail(KEY::MSG_TEMPLATE_DB_NETWORK_ERROR);
+}
+
+TEST_F(Server, AnAnswerThatTricklesRunsOutOfTime) {
+    server.Command("trickle 0.2");  // Well within the patience, and each answer alone would come in time.
+    world.Get<HttpClient>().options.deadline = 50ms;
+    ExpectEveryOperationToFail(KEY::MSG_TEMPLATE_DB_NETWORK_ERROR);
+}
+
+TEST_F(Server, AnHttpErrorFailsEveryOperationAsAConnectionDoes) {
+    for (const int status : {302, 307, 404, 500, 503}) {
+        SCOPED_TRACE(status);
+        server.Command("status " + std::to_string(status));  // Under 2xx, each "1" would be a yes.
+        server.Lock()->requests.clear();
+        ExpectEveryOperationToFail(KEY::MSG_TEMPLATE_DB_NETWORK_ERROR);
+        EXPECT_EQ(server.Lock()->requests.size(), 10u) << "one request an operation, with no redirect followed";
+    }
+}
+
+TEST_F(Server, AnIdSearchGivesUpAfterAThousandTakenIds) {
+    server.Lock()->scripted["1"].assign(999, {"1"});
+    EXPECT_NE(Register(), "");
+    EXPECT_EQ(server.Lock()->requests.size(), 1001u);
+
+    world.Get<ConfigManager>().UserID = "7";
+    server.Command("taken");
+    const auto searches = [this](const char* mode) {
+        return std::ranges::count(server.Lock()->requests, mode, [](const auto& form) { return form.at("mode"); });
+    };
+    server.Lock()->requests.clear();
+    EXPECT_EQ(Register(), "");
+    EXPECT_EQ(searches("1"), 1000);
+    EXPECT_EQ(BackUp().errorMessage, Text(KEY::MSG_TEMPLATE_DB_NETWORK_ERROR) + ":002");
+    EXPECT_EQ(searches("3"), 1000);
+    EXPECT_EQ(server.Lock()->requests.size(), 2000u);
 }
 
 TEST_F(Server, NothingIsSentToAServerThatIsAbsentOrCannotProveItself) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/http_client.h"
 #include "support/full_disk.h"
 #include "support/playtest/played_test.h"
 #include "ui/dialogs/credits/credit_manager.h"
@@ -7,6 +8,8 @@
 
 namespace playtest {
 namespace {
+
+using namespace std::chrono_literals;
 
 class Title : public PlayedTest {
 protected:
@@ -114,6 +117,17 @@ TEST(Credits, AnEmptyCellKeepsTheOthersInPlace) {
     EXPECT_EQ(credit.MultiLanguageGenreName, (MultiLanguageString{"Ge", "Gj", "Gs", "Gt", ""}));
     EXPECT_EQ(credit.MultiLanguageCreditName, (MultiLanguageString{"Ne", "Nj", "Ns", "Nt", "Nk"}));
     EXPECT_EQ(credit.URL, "link");
+}
+
+TEST_F(Title, AServerThatTricklesHoldsUpTheTitleAndTheDeletionOnlyUntilTheDeadline) {
+    Play({"server", "given hero Ash", "until TextTapToStart", "answered"});
+    session.GetWorld().Get<HttpClient>().options.deadline = 1s;
+    // Each byte comes in good time for the stall timer, and the first alone would come after the deadline.
+    Play({"server trickle 2", "scene TopScene", "covered TextTapToStart", "until TextTapToStart 1.5"});
+
+    Play({"tap ButtonRemoveData", "tap ButtonYes", "tap ButtonYes", "key Escape", "covered ButtonRemoveData"});
+    Play({"until TextMessage", "expect TextMessage could not be deleted", "key Escape"});
+    Play({"tap TextTapToStart", "expect TextSelectCharacterName Ash"});
 }
 
 }  // namespace

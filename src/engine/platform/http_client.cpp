@@ -96,12 +96,21 @@ public:
         if (succeeded) response->body = std::move(received);
     }
 
-    void GiveUpIfStalled() {
+    /// Whether the server answered, with a status of 2xx.
+    bool IsAnswered(CURLcode result) const {
+        long status = 0;
+        curl.easyGetInfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        return result == CURLE_OK && status / 100 == 2;
+    }
+
+    void GiveUpIfStalledOrLate() {
         curl_off_t sent = 0;
         curl.easyGetInfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
         const size_t moved = static_cast<size_t>(sent) + received.size();
-        if (moved != std::exchange(bytesMoved, moved)) lastProgress = Clock::now();
-        if (!response->isDone && Clock::now() - lastProgress > options.patience) Finish(false);
+        const Clock::time_point now = Clock::now();
+        if (moved != std::exchange(bytesMoved, moved)) lastProgress = now;
+        const bool isOverdue = now - lastProgress > options.patience || now - started > options.deadline;
+        if (!response->isDone && isOverdue) Finish(false);
     }
 
     bool IsOver() const { return response->isDone || response.use_count() == 1; }
@@ -129,7 +138,8 @@ private:
     CURL* easy = curl.easyInit();
     std::string received;
     size_t bytesMoved = 0;
-    Clock::time_point lastProgress = Clock::now();
+    const Clock::time_point started = Clock::now();
+    Clock::time_point lastProgress = started;
 };
 
 }  // namespace
@@ -153,9 +163,9 @@ public:
         while (const CURLMsg* message = curl.multiInfoRead(multi, &count)) {
             Transfer* transfer = nullptr;
             curl.easyGetInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            transfer->Finish(message->data.result == CURLE_OK);
+            transfer->Finish(transfer->IsAnswered(message->data.result));
         }
-        for (Transfer& transfer : running) transfer.GiveUpIfStalled();
+        for (Transfer& transfer : running) transfer.GiveUpIfStalledOrLate();
         running.remove_if([](const Transfer& transfer) { return transfer.IsOver(); });
     }
 

@@ -16,16 +16,20 @@ struct HttpOptions {
     std::string caFile;
     /// Real time for which a server may leave a request without any progress.
     std::chrono::milliseconds patience = std::chrono::seconds(15);
+    /// Real time within which a request must be answered, however steadily its answer comes.
+    std::chrono::milliseconds deadline = std::chrono::seconds(30);
     size_t maxBodyBytes = 8 << 20;
 };
 
 struct HttpResponse {
     bool isDone = false;
-    /// Whatever the status. Absent when the connection failed or stalled, or the body was cut or too large.
+    /// Absent when the connection failed, stalled or ran out of time, when the status was outside 2xx, and when the
+    /// body was cut or too large.
     std::optional<std::string> body;
 };
 
-/// HTTPS requests that never hold up a frame. Certificates are always checked, and no redirect is followed.
+/// HTTPS requests that never hold up a frame, and that each end by their deadline. Certificates are always checked,
+/// and no redirect is followed.
 class HttpClient : public System {
 public:
     using Form = std::map<std::string, std::string>;

@@ -41,9 +41,12 @@ inline constexpr int DEATH_PENALTY_RATE_EXP = 5;
 
 // The review request
 inline constexpr int MAX_BOOT_COUNT = 1000;
-inline constexpr int MAX_REQUEST_COUNT = 1000;
 inline constexpr int REVIEW_SHOW_INTERVAL = 3;
 inline constexpr int REVIEW_SHOW_PLAYER_MIN_LV = 30;
+
+// The server
+/// The ids that a search for a free user id or restore id asks about before it gives up.
+inline constexpr int MAX_REQUEST_COUNT = 1000;
 
 // Settings
 inline constexpr bool DEFAULT_CONFIG_VALUE_IS_USE_MUSIC = true;

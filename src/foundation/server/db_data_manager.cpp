@@ -2,6 +2,7 @@
 
 #include "engine/platform/release_settings.h"
 #include "foundation/cipher/text_cipher.h"
+#include "foundation/co.h"
 #include "foundation/server/identifiers.h"
 #include "foundation/server/server_protocol.h"
 #include "foundation/server/server_records.h"
@@ -58,13 +59,22 @@ void DBDataManager::GenerateUserID(Callback<std::string> callback) {
     StartTask(RegisterFreeUserID(std::move(callback)));
 }
 
+Task DBDataManager::FindFreeID(const char* mode, const char* field, std::function<std::string()> makeID, Form& fields,
+                               std::string& answer) {
+    for (int tries = 0; tries < CO::MAX_REQUEST_COUNT; ++tries) {
+        fields[field] = makeID();
+        co_await Post(mode, fields, answer);
+        if (answer != RESULT_TRUE) co_return;
+    }
+    // A server that finds every id taken is of no more use than one that cannot be reached.
+    answer = RESULT_NETWORK_ERROR;
+}
+
 Task DBDataManager::RegisterFreeUserID(Callback<std::string> callback) {
     Form fields;
     std::string answer;
-    do {
-        fields[ARG_USER_ID] = MakeUserID(LocalNow());
-        co_await Post(MODE_IS_EXISTS_USER_ID, fields, answer);
-    } while (answer == RESULT_TRUE);
+    co_await FindFreeID(
+        MODE_IS_EXISTS_USER_ID, ARG_USER_ID, [this] { return MakeUserID(LocalNow()); }, fields, answer);
     if (answer == RESULT_FALSE) co_await Post(MODE_REGIST_USER_ID, fields, answer);
     callback(answer == RESULT_TRUE ? fields[ARG_USER_ID] : "");
 }
@@ -87,10 +97,7 @@ void DBDataManager::BackupGameDataToCloud(const std::string& backupData, Callbac
 Task DBDataManager::StoreUnderFreeRestoreID(std::string backupData, Callback<BackupGameDataResult> callback) {
     Form fields;
     std::string answer;
-    do {
-        fields[ARG_RESTORE_ID] = MakeRestoreID();
-        co_await Post(MODE_IS_EXISTS_RESTORE_ID, fields, answer);
-    } while (answer == RESULT_TRUE);
+    co_await FindFreeID(MODE_IS_EXISTS_RESTORE_ID, ARG_RESTORE_ID, MakeRestoreID, fields, answer);
     if (answer != RESULT_FALSE)
         co_return callback({.errorMessage = ErrorText(KEY::MSG_TEMPLATE_DB_NETWORK_ERROR, STEP_CHECK_RESTORE_ID)});
 

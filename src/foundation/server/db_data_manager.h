@@ -55,6 +55,11 @@ private:
     template <class Reader>
     auto TryRead(const std::string& answer, Reader read) const;
 
+    /// Asks under `mode` whether ids that `makeID` makes are taken, until one is not, leaving it in fields[field] and
+    /// the last answer in `answer`. When CO::MAX_REQUEST_COUNT ids in a row are taken, the answer is a failed
+    /// connection's.
+    Task FindFreeID(const char* mode, const char* field, std::function<std::string()> makeID, Form& fields,
+                    std::string& answer);
     Task RegisterFreeUserID(Callback<std::string> callback);
     Task StoreUnderFreeRestoreID(std::string backupData, Callback<BackupGameDataResult> callback);
 

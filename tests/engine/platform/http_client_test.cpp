@@ -13,8 +13,12 @@ namespace {
 using support::HttpsServer;
 using support::Reply;
 
-std::optional<std::string> Post(const HttpsServer& server, const HttpClient::Form& form = {}) {
-    HttpClient client({.caFile = server.CertificateFile()});
+using namespace std::chrono_literals;
+
+std::optional<std::string> Post(const HttpsServer& server, const HttpClient::Form& form = {},
+                                HttpOptions options = {}) {
+    options.caFile = server.CertificateFile();
+    HttpClient client(options);
     const auto response = client.PostForm(server.Url(), form);
     for (; client.IsBusy(); std::this_thread::yield()) client.Poll();
     EXPECT_TRUE(response->isDone);
@@ -27,13 +31,25 @@ TEST(HttpClient, FieldsArriveUnchanged) {
     EXPECT_EQ(Post(server, form), "same");
 }
 
-TEST(HttpClient, PassesErrorPagesOnAndFollowsNoRedirect) {
-    for (const int status : {500, 307}) {
+TEST(HttpClient, AnswersOutside2xxAreFailuresAndNoRedirectIsFollowed) {
+    const struct {
+        int status;
+        std::optional<std::string> body;
+    } cases[] = {{200, "1"}, {201, "1"}, {299, "1"}, {301, {}}, {302, {}}, {307, {}},
+                 {308, {}},  {404, {}},  {418, {}},  {500, {}}, {503, {}}};
+    for (const auto& [status, body] : cases) {
         std::atomic<int> requests = 0;
-        const HttpsServer server("/", [&](const auto&) { return ++requests, Reply{"page", status}; });
-        EXPECT_EQ(Post(server), "page");
-        EXPECT_EQ(requests, 1);
+        const HttpsServer server("/", [&](const auto&) { return ++requests, Reply{"1", status}; });
+        EXPECT_EQ(Post(server), body) << status;
+        EXPECT_EQ(requests, 1) << status;
     }
+}
+
+TEST(HttpClient, AnAnswerThatNeverStallsStillEndsByTheDeadline) {
+    // Four bytes, 50 ms apart: longer in all than the patience, but never without progress for as long.
+    const HttpsServer server("/", [](const auto&) { return Reply{"slow", 200, Reply::Delivery::Trickle, 50ms}; });
+    EXPECT_EQ(Post(server, {}, {.patience = 150ms, .deadline = 2s}), "slow");
+    EXPECT_EQ(Post(server, {}, {.patience = 150ms, .deadline = 120ms}), std::nullopt);
 }
 
 TEST(HttpClient, GivesUpOnAnAnswerAboveEightMegabytes) {

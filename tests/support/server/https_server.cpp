@@ -1,6 +1,7 @@
 #include "support/server/https_server.h"
 
 #include <future>
+#include <limits>
 #include <thread>
 
 #include <httplib.h>
@@ -53,11 +54,19 @@ struct HttpsServer::Parts {
         if (reply.delivery == Reply::Delivery::Stall) stopped.wait();
         response.status = reply.status;
         if (reply.status / 100 == 3) response.set_header("Location", path);
-        if (reply.delivery != Reply::Delivery::Cut) return response.set_content(reply.body, "text/plain");
+        if (reply.delivery == Reply::Delivery::Cut) {
+            return response.set_content_provider(reply.body.size(), "text/plain",
+                                                 [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                                     sink.write(body.data(), body.size() / 2);
+                                                     return false;
+                                                 });
+        }
+        if (reply.delivery != Reply::Delivery::Trickle) return response.set_content(reply.body, "text/plain");
         response.set_content_provider(reply.body.size(), "text/plain",
-                                      [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
-                                          sink.write(body.data(), body.size() / 2);
-                                          return false;
+                                      [body = reply.body, pause = reply.pause, stopped = stopped](
+                                          size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (stopped.wait_for(pause) == std::future_status::ready) return false;
+                                          return sink.write(&body[offset], 1);
                                       });
     }
 
@@ -83,7 +92,10 @@ HttpsServer::HttpsServer(std::string path, Handler handler, const std::string& c
         const bool isForm = request.get_header_value("Content-Type") == "application/x-www-form-urlencoded";
         parts->Send(isForm ? handler(ReadForm(read)) : Reply{.status = 415}, response);
     });
-    server.set_keep_alive_max_count(1);  // An idle connection would hold up the destructor.
+    // A connection serves many requests, as a handshake costs far more than an answer. One that its client leaves
+    // open holds the destructor up for a second at most.
+    server.set_keep_alive_max_count(std::numeric_limits<size_t>::max());
+    server.set_keep_alive_timeout(1);
     server.set_tcp_nodelay(true);
     parts->port = server.bind_to_any_port("127.0.0.1");
     if (parts->port < 0) throw std::runtime_error("The stand-in server cannot listen");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,13 +11,15 @@ namespace support {
 struct Reply {
     enum class Delivery {
         Whole,
-        Cut,    ///< The connection drops halfway through the body.
-        Stall,  ///< Nothing is ever sent.
+        Cut,      ///< The connection drops halfway through the body.
+        Stall,    ///< Nothing is ever sent.
+        Trickle,  ///< The head at once, then the body a byte at a time, each `pause` after the one before.
     };
 
     std::string body;
     int status = 200;
     Delivery delivery = Delivery::Whole;
+    std::chrono::milliseconds pause{};
 };
 
 /// A real TLS server on a free loopback port, with a self-signed certificate made on the spot.

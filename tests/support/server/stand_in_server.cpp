@@ -61,17 +61,33 @@ void StandInServer::Command(const std::string& line) {
         state.outage = Reply{"-1", 200, Reply::Delivery::Cut};
     else if (verb == "stall")
         state.outage = Reply{.delivery = Reply::Delivery::Stall};
-    else if (verb == "up")
+    else if (verb == "status")
+        state.outage = Reply{"1", std::stoi(first)};
+    else if (verb == "trickle")
+        state.trickle = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(std::stod(first)));
+    else if (verb == "taken")
+        state.isEveryIDTaken = true;
+    else if (verb == "up") {
         state.outage.reset();
-    else
+        state.trickle.reset();
+        state.isEveryIDTaken = false;
+    } else
         throw std::invalid_argument("the server knows no command " + verb);
 }
 
 Reply StandInServer::Handle(const Form& request) {
     const LockedState locked = Lock();
     state.requests.push_back(request);
+    Reply reply = Choose(request);
+    if (state.trickle) {
+        reply.delivery = Reply::Delivery::Trickle;
+        reply.pause = *state.trickle;
+    }
+    return reply;
+}
+
+Reply StandInServer::Choose(Form form) {
     if (state.outage) return *state.outage;
-    Form form = request;
     std::deque<Reply>& scripted = state.scripted[form["mode"]];
     if (scripted.empty()) return {form["sig"] == release.SIGNATURE ? Answer(form) : "-1"};
     const Reply reply = scripted.front();
@@ -81,9 +97,10 @@ Reply StandInServer::Handle(const Form& request) {
 
 std::string StandInServer::Answer(Form& form) {
     switch (std::stoi(form["mode"])) {
-        case 1: return Code(state.users.contains(form["uid"]));
+        case 1: return Code(state.isEveryIDTaken || state.users.contains(form["uid"]));
         case 2: return Code(state.users.try_emplace(form["uid"]).second);
-        case 3: return Code(std::ranges::count(state.backups, form["rid"], &Backup::restoreID) > 0);
+        case 3:
+            return Code(state.isEveryIDTaken || std::ranges::count(state.backups, form["rid"], &Backup::restoreID) > 0);
         case 4: return StoreBackup(form);
         case 5: return FetchBackup(form);
         case 6: return CountRestore(form);

@@ -43,6 +43,10 @@ public:
         std::map<std::string, std::deque<Reply>> scripted;
         /// Given to every request while it is set.
         std::optional<Reply> outage;
+        /// While set, every reply comes a byte at a time, this long after the one before.
+        std::optional<std::chrono::milliseconds> trickle;
+        /// Every user id and restore id is said to be taken.
+        bool isEveryIDTaken = false;
     };
 
     /// Holds the server off for as long as it lives: `server.Lock()->minVersion = 101;`
@@ -60,11 +64,14 @@ public:
 
     /// One line of a playtest script. Throws for a line that is none of:
     ///   version MINIMUM | present ITEM_ID COUNT | hours N | seconds N (pass) | answer MODE TEXT (once)
-    ///   down | stall | up
+    ///   down | stall | status CODE (every answer "1", under that HTTP status) | trickle SECONDS (a byte that often)
+    ///   taken (every id) | up (all of these undone)
     void Command(const std::string& line);
 
 private:
     Reply Handle(const Form& form);
+    /// The reply before any trickle.
+    Reply Choose(Form form);
     std::string Answer(Form& form);
     std::string StoreBackup(Form& form);
     std::string FetchBackup(Form& form);

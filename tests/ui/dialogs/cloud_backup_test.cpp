@@ -9,6 +9,8 @@
 namespace playtest {
 namespace {
 
+using namespace std::chrono_literals;
+
 class CloudBackup : public PlayedTest {
 protected:
     void Start() { Play({"until TextTapToStart", "answered"}); }
@@ -40,6 +42,19 @@ protected:
         Play({"tap ButtonRestoreData", "tap ButtonGoToRestore", "tap InputFieldRestoreID", "type " + restoreID});
         Play({"tap InputFieldRestorePassword", "type " + withPassword, "tap ButtonRestoreGameData", "tap ButtonYes"});
         Play({"covered ButtonRestoreGameData", "until Dialog_1_Base/ImageDialog/ButtonClose"});
+    }
+
+    /// Runs frames as fast as they go for as long as the dialog waits for the server, which may take a thousand
+    /// requests. Gives up after a minute.
+    void Hurry() {
+        const auto end = std::chrono::steady_clock::now() + 1min;
+        while (player.Find("ImageConnectEffect") && std::chrono::steady_clock::now() < end)
+            session.GetWorld().Tick(Session::FRAME);
+    }
+
+    /// Escape closes the message, goes back to the menu and closes the dialog.
+    void LeaveForTheTitle() {
+        Play({"key Escape", "key Escape", "key Escape", "tap TextTapToStart", "expect TextSelectCharacterName Ash"});
     }
 
     /// All that the wallet and the slots hold after a restart.
@@ -144,6 +159,35 @@ TEST_F(CloudBackup, AnOlderRequestThatFailsLateDoesNotHideANewBackup) {
 
     Play({"server up", "tap ButtonGoToCloudBackup", "tap ButtonSaveBackup", "tap ButtonYes", "answered"});
     Play({"expect TextCloudDataMakeDate 2025/03/05"});
+}
+
+TEST_F(CloudBackup, ARestoreFromAServerThatTricklesEndsInTheConnectionError) {
+    Play({"server", "given hero Ash"});
+    Start();
+    session.GetWorld().Get<HttpClient>().options.deadline = 1s;
+    // Each byte comes in good time for the stall timer, and the first alone would come after the deadline.
+    Play({"server trickle 2", "tap ButtonRestoreData", "tap ButtonGoToRestore", "tap InputFieldRestoreID", "type 1"});
+    Play({"tap InputFieldRestorePassword", "type 2", "tap ButtonRestoreGameData", "tap ButtonYes"});
+    Play({"key Escape", "covered ButtonGoToMenuFromRestore", "until TextMessage"});
+    Play({"expect TextMessage could not be reached"});
+    LeaveForTheTitle();
+}
+
+TEST_F(CloudBackup, AServerThatTakesEveryIdEndsTheBackupInAnError) {
+    Play({"server", "given hero Ash"});
+    Start();
+    Play({"server taken"});
+    SaveToCloud();
+    Hurry();
+    Play({"expect TextMessage could not be reached", "expect TextMessage :002"});
+    LeaveForTheTitle();
+
+    session.Game().ConfigManager().UserID.clear();
+    Play({"key Escape", "tap ButtonRestoreData", "tap ButtonGoToCloudBackup", "tap ButtonSaveBackup", "tap ButtonYes"});
+    Hurry();
+    Play({"expect TextMessage could not be registered"});
+    LeaveForTheTitle();
+    EXPECT_EQ(session.Game().ConfigManager().UserID, "");
 }
 
 TEST_F(CloudBackup, RegistersAUserFirstWhenThereIsNone) {
