@@ -27,7 +27,7 @@ struct Playthrough {
     explicit Playthrough(const fs::path& folder) : session({.dataFolder = folder}) {
         script.commands["back-up"] = [this](Arguments&) { backup = session.Game().MakeBackupData(); };
         script.commands["restore"] = [this](Arguments&) {
-            if (!session.Game().RestoreFromBackupData(backup, "RESTORED")) throw Failure("the restore failed");
+            if (!session.Game().RestoreFromBackupData(backup, "250101000000001")) throw Failure("the restore failed");
         };
     }
 
