@@ -38,7 +38,7 @@ void ZorviGameManager::Init() {
     } catch (const SaveDamaged& damage) {
         world.Get<EncryptedPrefs>().Store().Seal();
         LogError(fmt::format("InitError: {}", damage.what()));
-        return ShowFatalErrorMessageBox("InitError", DamagedSaveMessage(damage.what()));
+        return ShowDamagedSaveBox(damage.what());
     } catch (const std::exception& error) {
         LogError(fmt::format("InitError: {}", error.what()));
         return ShowFatalErrorMessageBox("InitError", error.what());
@@ -64,16 +64,19 @@ void ZorviGameManager::StartUp() {
     data = &world.Emplace<PlayerData>(*masters, prefs, config, stored);
 }
 
-std::string ZorviGameManager::DamagedSaveMessage(const std::string& why) const {
+void ZorviGameManager::ShowDamagedSaveBox(const std::string& why) {
     const std::string folder = GetWorld().Get<Device>().DataFolder().string();
     // The settings may be what is damaged, and they are read before the texts are handed over.
     TextManager texts = GetWorld().Get<TextManager>();
+    std::string message;
     try {
         reading->HandTextsTo(texts);
+        message = texts.Format(KEY::MSG_ERROR_SAVE_DAMAGED, {{CO::MSG_REPLACE_KEY_STRING, folder}});
     } catch (const std::exception&) {
-        return fmt::format("The save in {} is damaged, and has been left as it is.\n\n{}", folder, why);
+        message = fmt::format("The save in {} is damaged, and has been left as it is.", folder);
     }
-    return texts.Format(KEY::MSG_ERROR_SAVE_DAMAGED, {{CO::MSG_REPLACE_KEY_STRING, folder}}) + "\n\n" + why;
+    boxes->ShowFatalErrorMessageBox("InitError", message + "\n\n" + why, Guard([this] { OnClickInquiryButton(); }),
+                                    texts);
 }
 
 const MasterData& ZorviGameManager::Masters() const {
@@ -145,7 +148,8 @@ void ZorviGameManager::ShowInputTextBox(std::string msg, std::string inputFieldT
 }
 
 void ZorviGameManager::ShowFatalErrorMessageBox(std::string title, std::string msg) {
-    boxes->ShowFatalErrorMessageBox(std::move(title), std::move(msg), Guard([this] { OnClickInquiryButton(); }));
+    boxes->ShowFatalErrorMessageBox(std::move(title), std::move(msg), Guard([this] { OnClickInquiryButton(); }),
+                                    GetWorld().Get<TextManager>());
 }
 
 void ZorviGameManager::OnClickInquiryButton() {

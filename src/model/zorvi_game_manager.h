@@ -67,8 +67,8 @@ protected:
 
 private:
     void StartUp();
-    /// What the player is told of a save that the start refused, in their language where the texts can be read.
-    std::string DamagedSaveMessage(const std::string& why) const;
+    /// Tells the player of a save that the start refused, in their language where the texts can be read.
+    void ShowDamagedSaveBox(const std::string& why);
     PlayerData& Data() const;
     bool TellIfRefused(bool isSaved);
 

@@ -118,8 +118,9 @@ std::optional<KEY> MessageBoxes::ProblemWithInput(std::string_view text) {
     return std::nullopt;
 }
 
-void MessageBoxes::ShowFatalErrorMessageBox(std::string title, std::string msg, Action actInquiry) {
-    const TextManager::Dictionary& texts = world.Get<TextManager>().All();
+void MessageBoxes::ShowFatalErrorMessageBox(std::string title, std::string msg, Action actInquiry,
+                                            const TextManager& language) {
+    const TextManager::Dictionary& texts = language.All();
     const auto caption = texts.find("CAPTION_INQUERY");
     GameObject& canvas = world.Get<MessageBoxView>().Open({
         .kind = MessageBoxKind::FatalError,

@@ -22,7 +22,8 @@ public:
     /// OK refuses the text that ProblemWithInput() refuses, and passes any other exactly as it stands.
     void ShowInputTextBox(std::string msg, std::string inputFieldText, OnClickButtonOKEvent actOK, Action actCancel);
     /// Stays until the process ends.
-    void ShowFatalErrorMessageBox(std::string title, std::string msg, Action actInquiry);
+    /// Its caption comes from `language`, which may hold no texts.
+    void ShowFatalErrorMessageBox(std::string title, std::string msg, Action actInquiry, const TextManager& language);
 
     /// The message that refuses a name, typed or read, if it cannot be stored or shown as it is. A text that shows
     /// nothing (empty, or only spaces, zero-width characters, joiners...) has not been put in. One that is not

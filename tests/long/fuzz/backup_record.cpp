@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     playtest::Session& session = subject.session;
     const std::string record = subject.Cipher().Encode(DamagedRecord(subject, input));
     if (!subject.tried.First(record)) return 0;
-    if (!session.Game().RestoreFromBackupData(record, "")) return 0;
+    if (!session.Game().RestoreFromBackupData(record, "250101000000001")) return 0;
 
     session.Kill();
     if (!session.Game().IsStarted()) throw playtest::Failure("a restored record does not load");

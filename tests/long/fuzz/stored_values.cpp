@@ -47,8 +47,9 @@ struct Subject : SaveWriter {
     bool IsBackup() const override { return false; }
 
     PlayerData Load() {
+        StoredSave stored(game.Get<EncryptedPrefs>());
         game.Game().ConfigManager().LoadStoredValues();
-        return {game.Game().Masters(), game.Get<EncryptedPrefs>(), game.Game().ConfigManager()};
+        return {game.Game().Masters(), game.Get<EncryptedPrefs>(), game.Game().ConfigManager(), stored};
     }
 
     support::StartedGame game;
