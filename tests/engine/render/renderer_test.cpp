@@ -169,12 +169,44 @@ TEST_F(RendererTest, AHighlightOutlinesAndFlashesWhileEnabled) {
     EXPECT_EQ(Seen(1.3f, 0), EMPTY);
 }
 
-TEST_F(RendererTest, ASilhouetteShowsOnlyThroughANearerBody) {
-    Place(R"(<Object name="Hero"><Highlight silhouette="#0F0"/><ModelRenderer model="Test#Cube"/></Object>
-             <ModelRenderer name="Giant" model="Test#Cube" position="1 3 0"/>)");
-    EXPECT_EQ(Seen(0.4f, 0), GREEN);
-    EXPECT_EQ(Seen(-0.4f, 0), RED);
-    EXPECT_EQ(Seen(1.3f, 0), RED);
+// Bodies are drawn from the middle of their bounds nearest to the eye onwards, yet a silhouette shows wherever another
+// body hides it, whichever came first, and never on its own parts.
+TEST_F(RendererTest, ASilhouetteShowsWhereverAnotherBodyHidesIt) {
+    world.resources.AddText("Others.xml", R"(<Models glow="1">
+        <Palette paint="#00F"/>
+        <Model name="Block"><Box size="2" color="paint"/></Model>
+        <Model name="Ledge">
+          <Box size="1" at="-3 4 0" color="paint"/>
+          <Box size="3 1 3" at="0 -2 2" color="paint"/>
+        </Model>
+      </Models>)");
+    constexpr glm::ivec4 WHITE{255, 255, 255, 255};
+    struct Probe {
+        float x, z;
+        glm::ivec4 seen;
+    };
+    const struct {
+        const char *name, *hero, *other;
+        Vec3 position;
+        float scale;
+        std::array<Probe, 3> probes;
+    } cases[] = {
+        {"beside it, nearer", "Cube", "Block", {1, 3, 0}, 1, {{{0.4f, 0, WHITE}, {-0.4f, 0, RED}, {1.3f, 0, BLUE}}}},
+        // Its middle is farther than the hero's.
+        {"round it", "Cube", "Block", {0, -2, 0}, 4, {{{0, 0, WHITE}, {-0.9f, 0.9f, WHITE}, {2.5f, 0, BLUE}}}},
+        // Its middle is nearer than the hero's, whose hat hides the top of its head.
+        {"behind it", "Figure", "Ledge", {0, 0, 0}, 1, {{{0, 2, GREEN}, {1.3f, 2, BLUE}, {0, -2, RED}}}},
+    };
+    for (const auto& [name, hero, other, position, scale, probes] : cases) {
+        GameObject& shown =
+            Place(fmt::format(R"(<Highlight silhouette="#FFF"/><ModelRenderer model="Test#{}"/>)", hero));
+        GameObject& hiding = Place(
+            fmt::format(R"(<Object scale="{}"><ModelRenderer model="Others#{}"/></Object>)", scale, other), position);
+        for (const auto& [x, z, seen] : probes) EXPECT_EQ(Seen(x, z), seen) << name << " at " << x << ", " << z;
+        shown.Destroy();
+        hiding.Destroy();
+        world.RunFrames();
+    }
 }
 
 // Without a GPU, meshes are lit ahead on the processor, but for those with a picture. One that is plain white shows
