@@ -306,6 +306,21 @@ TEST_F(RendererTest, ACrowdsShadowsAndParticlesAreOneDrawCallEach) {
     EXPECT_EQ(renderer.Stats().drawCalls, 2);
 }
 
+// A ring round the feet: over the floor, under the body, and on the ground still when the body leaps.
+TEST_F(RendererTest, AGroundMarkLiesOnTheFloorUnderWhatStandsOnIt) {
+    world.resources.AddText("Plate.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#FFF"/></svg>)");
+    world.resources.AddText("Floor.xml", R"(<Model><Box size="8 1 8" at="0 -.5 0" color="#00F" glow="1"/></Model>)");
+    Place(R"(<ModelRenderer model="Floor"/>)");
+    GameObject& hero = Place(R"(<ModelRenderer model="Test#Cube"/>
+                                <Object name="Ring"><GroundMark sprite="Plate" radius="2" color="#0F0"/></Object>)");
+    for (const float height : {0.0f, 3.0f}) {
+        hero.transform.SetPosition({0, height, 0});
+        EXPECT_EQ(Seen(0, 0), RED) << "at " << height;
+        EXPECT_EQ(Seen(1.5f, -1.5f), GREEN) << "at " << height;
+        EXPECT_EQ(Seen(2.5f, 0), BLUE) << "at " << height;
+    }
+}
+
 TEST_F(RendererTest, ATrailShowsTheWayComeUntilItIsOld) {
     GameObject& arrow =
         Place(R"(<Trail time=".5" width="1" colors="#0F0" sprite="square" blend="Alpha"/>)", {-3, 0, 0});
