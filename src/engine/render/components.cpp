@@ -3,6 +3,7 @@
 #include "engine/render/bone_attachment.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/blob_shadow.h"
+#include "engine/render/effects/ground_mark.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail.h"
 #include "engine/render/highlight.h"
@@ -18,7 +19,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<Camera, DirectionalLight, PointLight, FogPlane>();
     registry.Add<ModelRenderer>("ModelRenderer").addsObjects = true;
     registry.Add<ModelPreloader, StaticBatch, BoneAttachment, Highlight>();
-    registry.Add<BlobShadow, ParticleSystem, Trail>();
+    registry.Add<BlobShadow, GroundMark, ParticleSystem, Trail>();
 }
 
 }  // namespace engine

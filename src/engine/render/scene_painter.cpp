@@ -22,6 +22,11 @@ bool HasSilhouette(const MeshDraw& draw) {
     return draw.silhouette.w > 0;
 }
 
+/// Drawn among the solids, and not among what is translucent.
+bool IsSolid(const MeshDraw& draw) {
+    return draw.blend == Blend::Opaque && !draw.mesh->opaque.empty();
+}
+
 }  // namespace
 
 void ScenePainter::Paint(DrawList& list, const Texture& sprites, DrawStats& stats) {
@@ -47,22 +52,19 @@ void ScenePainter::PaintSolids(const DrawList& list, DrawStats& stats) {
     if (scenery != list.meshes.end()) StartRasterising();
     batch.Finish();
 
-    auto silhouettesToCome = std::ranges::count_if(list.meshes, HasSilhouette);
+    const std::span bodies(list.meshes.begin(), scenery);
+    const bool marks = std::ranges::any_of(bodies, HasSilhouette);
     int roundStart = stats.triangles;
-    for (size_t body = 0; body < static_cast<size_t>(scenery - list.meshes.begin()); ++body) {
-        const MeshDraw& draw = list.meshes[body];
-        if (HasSilhouette(draw)) --silhouettesToCome;
-        const DrawState::Mark mark = silhouettesToCome > 0 ? Leave : Ignore;
+    for (size_t body = 0; body < bodies.size(); ++body) {
+        const MeshDraw& draw = bodies[body];
+        // Each pixel is left marked by the body that shows in it, unless that body has a silhouette of its own.
+        const DrawState::Mark mark = !marks ? Ignore : HasSilhouette(draw) ? Erase : Leave;
         if (const int piece = batch.PieceOf(body, LitBatch::Faces::Solid); piece < 0) {
             EndRun(list, stats);
             PaintSolid(list, draw, mark, stats);
         } else {
-            // A silhouette shows through what was drawn before it, and an outline goes round what is there.
-            if (HasSilhouette(draw)) {
-                EndRun(list, stats);
-                PaintSilhouette(list, draw, stats);
-            }
             Join(list, piece, {false, TestAndWrite, Back, mark}, stats);
+            // An outline goes round what is there.
             if (draw.outline.w > 0) {
                 EndRun(list, stats);
                 PaintOutline(list, draw, mark, stats);
@@ -74,11 +76,13 @@ void ScenePainter::PaintSolids(const DrawList& list, DrawStats& stats) {
         roundStart = stats.triangles;
     }
     EndRun(list, stats);
+    // Once every body is in, nearer or farther, enclosing or not.
+    for (const MeshDraw& draw : bodies)
+        if (HasSilhouette(draw) && IsSolid(draw)) PaintSilhouette(list, draw, stats);
 }
 
 void ScenePainter::PaintSolid(const DrawList& list, const MeshDraw& draw, DrawState::Mark mark, DrawStats& stats) {
-    if (draw.blend != Blend::Opaque || draw.mesh->opaque.empty()) return;
-    if (HasSilhouette(draw)) PaintSilhouette(list, draw, stats);
+    if (!IsSolid(draw)) return;
     Dress(MeshShader::KindFor(draw), {false, TestAndWrite, Back, mark}, list, draw);
     DrawFronts(list, draw, stats);
     if (draw.outline.w > 0) PaintOutline(list, draw, mark, stats);
@@ -89,7 +93,7 @@ void ScenePainter::PaintOutline(const DrawList& list, const MeshDraw& draw, Draw
     draw.mesh->DrawOpaque(stats);
 }
 
-/// Only nearer bodies have left their mark so far, so it shows through those and not through itself or the scenery.
+/// Shows where another body hides this one: not through itself, nor through the scenery, which leave no mark.
 void ScenePainter::PaintSilhouette(const DrawList& list, MeshDraw draw, DrawStats& stats) {
     draw.outline = {Vec3(draw.silhouette), 0};
     Dress(MeshShader::Kind::Outline, SILHOUETTE, list, draw);

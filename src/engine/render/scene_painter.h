@@ -7,10 +7,10 @@
 
 namespace engine {
 
-/// Turns a DrawList into draw calls: solid scenery, solid bodies from near to far with their outlines, shadows,
-/// translucent faces from far to near, then sprites. Without a GPU, all but the solid scenery and what has a picture
-/// is lit ahead (LitBatch), and the pieces that follow one another in the batch go in one draw. Programs are compiled
-/// when first needed.
+/// Turns a DrawList into draw calls: solid scenery, solid bodies from near to far with their outlines, the silhouettes
+/// of those that show through other bodies, shadows, translucent faces from far to near, then sprites. Without a GPU,
+/// all but the solid scenery and what has a picture is lit ahead (LitBatch), and the pieces that follow one another in
+/// the batch go in one draw. Programs are compiled when first needed.
 class ScenePainter {
 public:
     void Paint(DrawList& list, const Texture& sprites, DrawStats& stats);

@@ -60,6 +60,8 @@ void ZorviCharacter::InitPlayerCharacter(zorvi::PlayerCharacter& playerCharacter
     BindHeroStatus();
     playerCharacter.EquipManager.DungeonCharacterChangeEquipEvent = Guard([this] { ChangeEquip(); });
     StartTask(InitPlayerCharacterEquip({}));
+    // Only in a dungeon does it stand on the ring that tells it in a crowd.
+    if (GameObject* ring = Object().FindChild("HeroRing")) ring->SetActive(true);
 
     GetWorld().GetOrEmplace<PlayerRoster>().Add(*this);
     GetWorld().events.Publish(SpawnComplete{});

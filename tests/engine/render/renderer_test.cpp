@@ -169,12 +169,44 @@ TEST_F(RendererTest, AHighlightOutlinesAndFlashesWhileEnabled) {
     EXPECT_EQ(Seen(1.3f, 0), EMPTY);
 }
 
-TEST_F(RendererTest, ASilhouetteShowsOnlyThroughANearerBody) {
-    Place(R"(<Object name="Hero"><Highlight silhouette="#0F0"/><ModelRenderer model="Test#Cube"/></Object>
-             <ModelRenderer name="Giant" model="Test#Cube" position="1 3 0"/>)");
-    EXPECT_EQ(Seen(0.4f, 0), GREEN);
-    EXPECT_EQ(Seen(-0.4f, 0), RED);
-    EXPECT_EQ(Seen(1.3f, 0), RED);
+// Bodies are drawn from the middle of their bounds nearest to the eye onwards, yet a silhouette shows wherever another
+// body hides it, whichever came first, and never on its own parts.
+TEST_F(RendererTest, ASilhouetteShowsWhereverAnotherBodyHidesIt) {
+    world.resources.AddText("Others.xml", R"(<Models glow="1">
+        <Palette paint="#00F"/>
+        <Model name="Block"><Box size="2" color="paint"/></Model>
+        <Model name="Ledge">
+          <Box size="1" at="-3 4 0" color="paint"/>
+          <Box size="3 1 3" at="0 -2 2" color="paint"/>
+        </Model>
+      </Models>)");
+    constexpr glm::ivec4 WHITE{255, 255, 255, 255};
+    struct Probe {
+        float x, z;
+        glm::ivec4 seen;
+    };
+    const struct {
+        const char *name, *hero, *other;
+        Vec3 position;
+        float scale;
+        std::array<Probe, 3> probes;
+    } cases[] = {
+        {"beside it, nearer", "Cube", "Block", {1, 3, 0}, 1, {{{0.4f, 0, WHITE}, {-0.4f, 0, RED}, {1.3f, 0, BLUE}}}},
+        // Its middle is farther than the hero's.
+        {"round it", "Cube", "Block", {0, -2, 0}, 4, {{{0, 0, WHITE}, {-0.9f, 0.9f, WHITE}, {2.5f, 0, BLUE}}}},
+        // Its middle is nearer than the hero's, whose hat hides the top of its head.
+        {"behind it", "Figure", "Ledge", {0, 0, 0}, 1, {{{0, 2, GREEN}, {1.3f, 2, BLUE}, {0, -2, RED}}}},
+    };
+    for (const auto& [name, hero, other, position, scale, probes] : cases) {
+        GameObject& shown =
+            Place(fmt::format(R"(<Highlight silhouette="#FFF"/><ModelRenderer model="Test#{}"/>)", hero));
+        GameObject& hiding = Place(
+            fmt::format(R"(<Object scale="{}"><ModelRenderer model="Others#{}"/></Object>)", scale, other), position);
+        for (const auto& [x, z, seen] : probes) EXPECT_EQ(Seen(x, z), seen) << name << " at " << x << ", " << z;
+        shown.Destroy();
+        hiding.Destroy();
+        world.RunFrames();
+    }
 }
 
 // Without a GPU, meshes are lit ahead on the processor, but for those with a picture. One that is plain white shows
@@ -272,6 +304,21 @@ TEST_F(RendererTest, ACrowdsShadowsAndParticlesAreOneDrawCallEach) {
     EXPECT_EQ(Seen(0, 0), GREEN);
     EXPECT_LT(Seen(1, 0, false).b, 100);
     EXPECT_EQ(renderer.Stats().drawCalls, 2);
+}
+
+// A ring round the feet: over the floor, under the body, and on the ground still when the body leaps.
+TEST_F(RendererTest, AGroundMarkLiesOnTheFloorUnderWhatStandsOnIt) {
+    world.resources.AddText("Plate.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#FFF"/></svg>)");
+    world.resources.AddText("Floor.xml", R"(<Model><Box size="8 1 8" at="0 -.5 0" color="#00F" glow="1"/></Model>)");
+    Place(R"(<ModelRenderer model="Floor"/>)");
+    GameObject& hero = Place(R"(<ModelRenderer model="Test#Cube"/>
+                                <Object name="Ring"><GroundMark sprite="Plate" radius="2" color="#0F0"/></Object>)");
+    for (const float height : {0.0f, 3.0f}) {
+        hero.transform.SetPosition({0, height, 0});
+        EXPECT_EQ(Seen(0, 0), RED) << "at " << height;
+        EXPECT_EQ(Seen(1.5f, -1.5f), GREEN) << "at " << height;
+        EXPECT_EQ(Seen(2.5f, 0), BLUE) << "at " << height;
+    }
 }
 
 TEST_F(RendererTest, ATrailShowsTheWayComeUntilItIsOld) {

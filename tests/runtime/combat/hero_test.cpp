@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/ground_mark.h"
 #include "runtime/character/abilities/movement_abilities.h"
 #include "runtime/combat/zorvi_melee_weapon.h"
 #include "runtime/combat/zorvi_weapon_auto_aim_3d.h"
@@ -183,6 +184,15 @@ TEST_F(HeroBody, KeepsFollowingItsEquipmentAfterAPreviewIsGone) {
     RunFrames();
     Equip(SWORD);
     EXPECT_EQ(Held().weaponName, "Weapon_2100000");
+}
+
+TEST_F(HeroBody, StandsOnItsRingInTheDungeonButNotInAPreview) {
+    auto& preview = Instantiate(Hero().GetCharacterTemplatePath()).Require<ZorviCharacter>();
+    preview.InitPlayerCharacterOnCharacterDialog(Hero());
+    RunFrames();
+    const auto ring = [](const ZorviCharacter& body) { return body.Object().FindChild("HeroRing")->Get<GroundMark>(); };
+    EXPECT_TRUE(ring(*hero)->IsRunning());
+    EXPECT_FALSE(ring(preview)->IsRunning());
 }
 
 TEST_F(HeroBody, IsHeldByASkillAndQuickenedByItsBuff) {

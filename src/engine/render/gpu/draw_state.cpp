@@ -24,7 +24,7 @@ void DrawState::Apply() const {
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
     Switch(GL_STENCIL_TEST, mark != Mark::Ignore);
     glStencilFunc(mark == Mark::Require ? GL_EQUAL : GL_ALWAYS, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, mark == Mark::Leave ? GL_REPLACE : GL_KEEP);
+    glStencilOp(GL_KEEP, GL_KEEP, mark == Mark::Leave ? GL_REPLACE : mark == Mark::Erase ? GL_ZERO : GL_KEEP);
 }
 
 void SetViewport(const glm::ivec4& pixels) {

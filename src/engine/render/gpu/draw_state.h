@@ -11,8 +11,9 @@ struct DrawState {
     /// `Hidden` draws only behind what is there.
     enum class Depth { Off, Test, TestAndWrite, Hidden };
     enum class Cull { None, Back, Front };
-    /// `Leave` marks the pixels it draws until the depth is cleared; `Require` draws only on marked ones.
-    enum class Mark { Ignore, Leave, Require };
+    /// `Leave` marks the pixels it draws until the depth is cleared, and `Erase` unmarks them; `Require` draws only on
+    /// marked ones.
+    enum class Mark { Ignore, Leave, Erase, Require };
 
     /// Colours have their alpha multiplied in, so colour with zero alpha adds light.
     bool blend = true;
