@@ -37,7 +37,8 @@ public:
     /// A pinned canvas comes no nearer than this to the top of the safe area. At 0 it may leave the screen.
     float headroom = 0;
     /// A pinned canvas that keeps clear moves the least it must to lie inside the safe area and off every widget
-    /// marked KeepClear, all of it together. It still leaves the screen with the place it follows.
+    /// marked KeepClear, all of it together. It still leaves the screen with the place it follows, unless it has
+    /// headroom: then it stays in view wherever that place is.
     bool keepsClear = false;
 
     float ScaleFactor() const;

@@ -32,6 +32,12 @@ bool FillsCanvas(const DisplayList::Entry& entry, const Rect& canvas) {
            shown.Contains(canvas.max - 0.5f);
 }
 
+/// A pinned canvas with headroom that keeps clear, such as a boss's bar, stays in view wherever its place is. Others
+/// leave the screen with theirs.
+bool StaysInView(const Canvas& canvas) {
+    return canvas.space == CanvasSpace::Pinned && canvas.keepsClear && canvas.headroom > 0;
+}
+
 /// Around what the widget paints, on the screen.
 std::optional<Rect> PaintedBounds(RectTransform& widget, const RectTransform::Location& location) {
     std::optional<Rect> painted;
@@ -115,7 +121,7 @@ void CanvasDrawer::ListWorld(const Camera& camera, const View& view, glm::ivec2 
     for (Canvas* canvas : world.Get<Widgets>().Canvases()) {
         if (canvas->space == CanvasSpace::Screen || !camera.mask.Contains(canvas->Object().layer)) continue;
         const auto location = canvas->Project(view);
-        if (location && surroundings.Contains(location->toScreen.origin))
+        if (location && (StaysInView(*canvas) || surroundings.Contains(location->toScreen.origin)))
             projections.push_back({canvas, *location, (view.worldToEye * canvas->GetTransform().Matrix()[3]).z});
     }
     std::ranges::sort(projections, {}, [](const Projection& each) {
@@ -158,7 +164,9 @@ void CanvasDrawer::MoveClear(const Projection& projection, size_t first, const R
             label = label ? label->Union(*painted) : *painted;
     }
     if (!label) return;
-    const Vec2 shift = glm::round(labelRoom.Shift(*label, projection.location.toScreen.origin));
+    const Vec2 place = projection.location.toScreen.origin;
+    const Vec2 shift =
+        glm::round(labelRoom.Shift(*label, StaysInView(*projection.canvas) ? std::nullopt : std::optional(place)));
     if (shift == Vec2(0)) return;
     RectTransform::Location moved = projection.location;
     moved.toScreen.origin += shift;

@@ -14,10 +14,11 @@ void LabelRoom::SetAside(const Rect& rect) {
     if (!rect.IsEmpty()) taken.push_back(rect);
 }
 
-Vec2 LabelRoom::Shift(const Rect& label, Vec2 anchor) {
+Vec2 LabelRoom::Shift(const Rect& label, std::optional<Vec2> anchor) {
     const Vec2 size = label.Size();
     // Where the label's lower left corner may go. Too narrow a room centres it.
-    Vec2 low = glm::min(safeArea.min, anchor), high = glm::max(safeArea.max, anchor) - size;
+    const Rect reach = anchor ? Rect{glm::min(safeArea.min, *anchor), glm::max(safeArea.max, *anchor)} : safeArea;
+    Vec2 low = reach.min, high = reach.max - size;
     const Vec2 middle = (low + high) * 0.5f;
     low = glm::min(low, middle);
     high = glm::max(high, middle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,9 +17,9 @@ public:
 
     /// How far a label that would lie on `label` moves: not at all when it fits, else the least distance that brings
     /// it inside and off all that is set aside. The answer hangs on nothing else, so a label at an edge keeps still.
-    /// `anchor` is the point it floats at. While that has left the safe area, the label may follow it out as far as
-    /// that point, so that it leaves with what it names rather than cling to the edge.
-    Vec2 Shift(const Rect& label, Vec2 anchor);
+    /// `anchor` is the point it floats at, if it is to leave with it: once that has left the safe area, the label may
+    /// follow it out as far as that point, rather than cling to the edge. Without one it stays inside.
+    Vec2 Shift(const Rect& label, std::optional<Vec2> anchor);
 
 private:
     /// Whether a label of `size` with its lower left corner there overlaps nothing set aside.

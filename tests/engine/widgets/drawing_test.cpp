@@ -169,6 +169,9 @@ TEST_F(WidgetDrawing, BarsThatKeepClearStayOnTheScreenAndOffWhatIsMarked) {
           <Image color="#00FF00"/> <Text name="Nameless" text="" size="600 40"/>
         </Canvas>
         <Canvas name="Heedless" space="Pinned" size="200 40" position="3 8 0"><Image color="#FF00FF"/></Canvas>
+        <Canvas name="Held" space="Pinned" keepsClear="true" headroom="300" size="200 40" position="-9 -5 0">
+          <Image color="#FFFF00"/>
+        </Canvas>
         <Canvas name="Hud">
           <Image name="Panel" color="#0000FF" size="1080 300" anchor="top"><KeepClear/></Image>
         </Canvas>
@@ -185,6 +188,9 @@ TEST_F(WidgetDrawing, BarsThatKeepClearStayOnTheScreenAndOffWhatIsMarked) {
     // One that does not keep clear stays under the panel.
     EXPECT_EQ(ColorAt(300, 650), 0);
     EXPECT_EQ(ColorAt(300, 790), 0x0000FF);
+    // One with headroom stays in view though its place is far off to the left: at the edge, from -540 to -340.
+    EXPECT_EQ(ColorAt(-350, -500), 0xFFFF00);
+    EXPECT_EQ(ColorAt(-330, -500), 0);
 }
 
 TEST_F(WidgetDrawing, AnImageShowsACamerasTargetUpright) {

@@ -44,32 +44,35 @@ TEST(LabelRoom, ALabelMovesTheLeastThatBringsItInsideAndOffTheHud) {
     }
 }
 
-TEST(LabelRoom, ALabelFollowsWhatItNamesOutOfTheRoom) {
+TEST(LabelRoom, ALabelFollowsWhatItNamesOutOfTheRoomUnlessItStaysInView) {
     const struct {
-        Vec2 corner, anchor, shift;
+        Vec2 corner, anchor, following, staying;
         const char* where;
     } cases[] = {
-        {{-150, 800}, {-50, 830}, {100, 0}, "its left side stays on what it names"},
-        {{-300, 800}, {-200, 830}, {100, 0}, "further out, it goes on following"},
-        {{1000, 300}, {1100, 330}, {-100, 0}, "out to the right, above the button"},
-        // The band reaches the top of the room, so the label stays above it, where it is not seen.
-        {{400, 1950}, {500, 1980}, {0, -30}, "out of the top, it hangs from what it names"},
+        {{-150, 800}, {-50, 830}, {100, 0}, {150, 0}, "its left side stays on what it names"},
+        {{-300, 800}, {-200, 830}, {100, 0}, {300, 0}, "further out, it goes on following"},
+        {{1000, 300}, {1100, 330}, {-100, 0}, {-120, 0}, "out to the right, above the button"},
+        // The band reaches the top of the room: a label that follows stays above it, where it is not seen, and one
+        // that stays in view goes below it.
+        {{400, 1950}, {500, 1980}, {0, -30}, {0, -310}, "out of the top"},
     };
-    for (const auto& [corner, anchor, shift, where] : cases)
-        EXPECT_EQ(Hud().Shift(LabelAt(corner), anchor), shift) << where;
+    for (const auto& [corner, anchor, following, staying, where] : cases) {
+        EXPECT_EQ(Hud().Shift(LabelAt(corner), anchor), following) << where;
+        EXPECT_EQ(Hud().Shift(LabelAt(corner), std::nullopt), staying) << where << ", staying in view";
+    }
 }
 
 TEST(LabelRoom, ALabelWiderThanTheRoomIsCentredInIt) {
     LabelRoom room;
     room.Reset({{0, 0}, {1080, 1920}});
-    EXPECT_EQ(room.Shift({{-100, 800}, {1100, 860}}, {500, 830}), Vec2(40, 0));
+    EXPECT_EQ(room.Shift({{-100, 800}, {1100, 860}}, Vec2(500, 830)), Vec2(40, 0));
 }
 
 TEST(LabelRoom, WithNoFreeSpotALabelIsOnlyKeptInside) {
     LabelRoom room;
     room.Reset({{0, 0}, {1080, 1920}});
     room.SetAside({{0, 0}, {1080, 1920}});
-    EXPECT_EQ(room.Shift(LabelAt({-50, 800}), {50, 830}), Vec2(50, 0));
+    EXPECT_EQ(room.Shift(LabelAt({-50, 800}), Vec2(50, 830)), Vec2(50, 0));
 }
 
 }  // namespace
