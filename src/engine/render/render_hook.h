@@ -16,8 +16,9 @@ public:
     /// While a context may still be being made: starts, on other threads, work that the next overlay will need.
     virtual void PrepareOverlay(glm::ivec2 /*screenSize*/) {}
 
-    /// After a camera has drawn its scene. Its target, viewport and depth buffer are still in place.
-    virtual void DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) = 0;
+    /// After a camera has drawn its scene. Its target, viewport and depth buffer are still in place. The view lies on
+    /// a surface of `surfaceSize` pixels, the screen's or the target's.
+    virtual void DrawAfterCamera(Camera& camera, const View& view, glm::ivec2 surfaceSize, DrawStats& stats) = 0;
 
     /// After all cameras. The viewport is the whole screen, of `screenSize` pixels.
     virtual void DrawOverlay(glm::ivec2 screenSize, DrawStats& stats) = 0;

@@ -139,7 +139,7 @@ void Renderer::DrawCamera(Camera& camera, const Surface& surface) {
     Paint();
     StartRasterising();
     SetViewport(view.viewport);
-    for (RenderHook* hook : hooks) world.Guarded([&] { hook->DrawAfterCamera(camera, view, stats); });
+    for (RenderHook* hook : hooks) world.Guarded([&] { hook->DrawAfterCamera(camera, view, surface.size, stats); });
 }
 
 void Renderer::CollectSeen(const Camera& camera, const View& view) {

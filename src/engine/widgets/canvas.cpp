@@ -26,7 +26,7 @@ float Canvas::ScaleFactorFor(Vec2 screenSize) {
 }
 
 void Canvas::Describe(Fields& fields) {
-    FIELDS(fields, space, headroom);
+    FIELDS(fields, space, headroom, keepsClear);
     fields.Read("order", sortingOrder);
 }
 

@@ -36,6 +36,10 @@ public:
     int sortingOrder = 0;
     /// A pinned canvas comes no nearer than this to the top of the safe area. At 0 it may leave the screen.
     float headroom = 0;
+    /// A pinned canvas that keeps clear moves the least it must to lie inside the safe area and off every widget
+    /// marked KeepClear, all of it together. It still leaves the screen with the place it follows, unless it has
+    /// headroom: then it stays in view wherever that place is.
+    bool keepsClear = false;
 
     float ScaleFactor() const;
     /// How far notches and system bars reach into a screen canvas, in its units.

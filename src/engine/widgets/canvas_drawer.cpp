@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/draw_state.h"
 #include "engine/render/renderer.h"
@@ -29,6 +30,25 @@ bool FillsCanvas(const DisplayList::Entry& entry, const Rect& canvas) {
     const Rect shown = entry.ScreenRect().Intersection(entry.clip->bounds);
     return entry.location.toScreen.IsAxisAligned() && shown.Contains(canvas.min + 0.5f) &&
            shown.Contains(canvas.max - 0.5f);
+}
+
+/// A pinned canvas with headroom that keeps clear, such as a boss's bar, stays in view wherever its place is. Others
+/// leave the screen with theirs.
+bool StaysInView(const Canvas& canvas) {
+    return canvas.space == CanvasSpace::Pinned && canvas.keepsClear && canvas.headroom > 0;
+}
+
+/// Around what the widget paints, on the screen.
+std::optional<Rect> PaintedBounds(RectTransform& widget, const RectTransform::Location& location) {
+    std::optional<Rect> painted;
+    for (Widget* part : widget.Parts()) {
+        if (!part->IsEnabled()) continue;
+        if (const auto area = part->PaintedArea(location.rect)) {
+            const Rect bounds = location.toScreen.Bounds(*area);
+            painted = painted ? painted->Union(bounds) : bounds;
+        }
+    }
+    return painted;
 }
 
 /// `window` is the screen as it lies in the canvas, around the eye's line of sight.
@@ -69,8 +89,8 @@ CanvasDrawer::~CanvasDrawer() {
     world.Get<Widgets>().dropPrepared = {};
 }
 
-void CanvasDrawer::DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) {
-    ListWorld(camera, view);
+void CanvasDrawer::DrawAfterCamera(Camera& camera, const View& view, glm::ivec2 surfaceSize, DrawStats& stats) {
+    ListWorld(camera, view, surfaceSize);
     if (worldList.Entries().empty()) return;
     Begin(view.viewport, stats);
     for (const DisplayList::Entry& entry : worldList.Entries())
@@ -94,21 +114,64 @@ void CanvasDrawer::DrawOverlay(glm::ivec2 screenSize, DrawStats& stats) {
     world.screenSize = actualSize;
 }
 
-void CanvasDrawer::ListWorld(const Camera& camera, const View& view) {
+void CanvasDrawer::ListWorld(const Camera& camera, const View& view, glm::ivec2 surfaceSize) {
     const Vec2 size(view.viewport.z, view.viewport.w);
     const Rect surroundings{-size * CULLING_MARGIN, size * (1 + CULLING_MARGIN)};
     projections.clear();
     for (Canvas* canvas : world.Get<Widgets>().Canvases()) {
         if (canvas->space == CanvasSpace::Screen || !camera.mask.Contains(canvas->Object().layer)) continue;
         const auto location = canvas->Project(view);
-        if (location && surroundings.Contains(location->toScreen.origin))
+        if (location && (StaysInView(*canvas) || surroundings.Contains(location->toScreen.origin)))
             projections.push_back({canvas, *location, (view.worldToEye * canvas->GetTransform().Matrix()[3]).z});
     }
     std::ranges::sort(projections, {}, [](const Projection& each) {
         return std::tuple(each.canvas->sortingOrder, -each.depth, each.canvas->Object().Id());
     });
+    // Labels keep clear of the screen's widgets only in the screen's own view.
+    const bool seesScreen = !camera.target;
+    if (seesScreen) MarkOutLabelRoom(view, surfaceSize);
     worldList.Clear();
-    for (const Projection& each : projections) worldList.Add(each.canvas->GetRect(), each.location, {Vec2(0), size});
+    for (const Projection& each : projections) {
+        const size_t first = worldList.Entries().size();
+        worldList.Add(each.canvas->GetRect(), each.location, {Vec2(0), size});
+        if (seesScreen && each.canvas->keepsClear) MoveClear(each, first, {Vec2(0), size});
+    }
+}
+
+void CanvasDrawer::MarkOutLabelRoom(const View& view, glm::ivec2 screenSize) {
+    // In pixels from the view's corner, on a capture that may differ in size from the screen.
+    const Vec2 corner(view.viewport.x, view.viewport.y), screen(screenSize);
+    const auto* device = world.TryGet<Device>();
+    const SafeArea safe = device ? device->GetSafeArea() : SafeArea{};
+    labelRoom.Reset({safe.min * screen - corner, safe.max * screen - corner});
+    const Vec2 actualSize = std::exchange(world.screenSize, screenSize);
+    world.Guarded([&] {
+        for (GameObject* object : world.Get<Widgets>().KeptClear()) {
+            RectTransform& widget = RectTransform::Of(*object);
+            const RectTransform::Location location = widget.Locate();
+            const Rect shown = PaintedBounds(widget, location).value_or(location.toScreen.Bounds(location.rect));
+            labelRoom.SetAside({shown.min - corner, shown.max - corner});
+        }
+    });
+    world.screenSize = actualSize;
+}
+
+void CanvasDrawer::MoveClear(const Projection& projection, size_t first, const Rect& bounds) {
+    std::optional<Rect> label;
+    for (const DisplayList::Entry& entry : std::span(worldList.Entries()).subspan(first)) {
+        if (!entry.widget) continue;
+        if (const auto painted = PaintedBounds(*entry.widget, entry.location))
+            label = label ? label->Union(*painted) : *painted;
+    }
+    if (!label) return;
+    const Vec2 place = projection.location.toScreen.origin;
+    const Vec2 shift =
+        glm::round(labelRoom.Shift(*label, StaysInView(*projection.canvas) ? std::nullopt : std::optional(place)));
+    if (shift == Vec2(0)) return;
+    RectTransform::Location moved = projection.location;
+    moved.toScreen.origin += shift;
+    worldList.Truncate(first);
+    worldList.Add(projection.canvas->GetRect(), moved, bounds);
 }
 
 void CanvasDrawer::PrepareOverlay(glm::ivec2 screenSize) {

@@ -7,6 +7,7 @@
 #include "engine/render/render_hook.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/display_list.h"
+#include "engine/widgets/label_room.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
     explicit CanvasDrawer(World& world);
     ~CanvasDrawer() override;
 
-    void DrawAfterCamera(Camera& camera, const View& view, DrawStats& stats) override;
+    void DrawAfterCamera(Camera& camera, const View& view, glm::ivec2 surfaceSize, DrawStats& stats) override;
     void DrawOverlay(glm::ivec2 screenSize, DrawStats& stats) override;
     /// Has every drawing that the screen canvases show rasterised on another thread.
     void PrepareOverlay(glm::ivec2 screenSize) override;
@@ -31,7 +32,11 @@ private:
         float depth;
     };
 
-    void ListWorld(const Camera& camera, const View& view);
+    void ListWorld(const Camera& camera, const View& view, glm::ivec2 surfaceSize);
+    /// Where labels that keep clear may stand in that view of a screen of that size.
+    void MarkOutLabelRoom(const View& view, glm::ivec2 screenSize);
+    /// Adds the canvas again where it keeps clear, if that is elsewhere. Its entries begin at `first`.
+    void MoveClear(const Projection& projection, size_t first, const Rect& bounds);
     Painter& PainterForScene();
     void Begin(glm::ivec4 viewport, DrawStats& stats);
     void PrepareAhead(glm::ivec2 screenSize);
@@ -45,6 +50,7 @@ private:
     std::string paintedScene;
     std::vector<Projection> projections;
     DisplayList worldList{true};
+    LabelRoom labelRoom;
 };
 
 }  // namespace engine

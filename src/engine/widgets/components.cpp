@@ -10,6 +10,7 @@
 #include "engine/widgets/controls/scrollbar.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/toggle.h"
+#include "engine/widgets/keep_clear.h"
 #include "engine/widgets/layout/layout.h"
 #include "engine/widgets/mask.h"
 #include "engine/widgets/perspective.h"
@@ -27,6 +28,7 @@ void RegisterWidgetComponents(ComponentRegistry& registry) {
     registry.Add<Image>("Image").With(rect);
     registry.Add<Text>("Text").With(rect);
     registry.Add<Spin>("Spin");
+    registry.Add<KeepClear>("KeepClear");
     registry.Add<Perspective>("Perspective");
 
     registry.Add<RowLayout>("Row").With(rect);

@@ -31,6 +31,8 @@ public:
     void Add(RectTransform& root, const RectTransform::Location& location, const Rect& bounds);
 
     const std::vector<Entry>& Entries() const { return entries; }
+    /// Forgets the entries from that one on, so that their canvas can be added again elsewhere.
+    void Truncate(size_t count) { entries.erase(entries.begin() + std::min(count, entries.size()), entries.end()); }
     /// The frontmost that stops a touch at that point of the screen.
     const Entry* Hit(Vec2 point) const;
 

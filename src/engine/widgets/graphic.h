@@ -10,6 +10,7 @@ class Graphic : public Widget {
 public:
     void Describe(Fields& fields) override;
     bool StopsTouch(const Rect&, Vec2) const override { return blocksTouches; }
+    std::optional<Rect> PaintedArea(const Rect& rect) override { return rect; }
 
     Color color;
     /// A touch that stops here goes to the nearest control among the object and its ancestors.

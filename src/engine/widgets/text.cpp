@@ -99,6 +99,14 @@ void Text::Paint(Painter& painter, const Brush& brush, const Rect& rect) {
     if (caret) painter.Fill(brush, CaretIn(rect, layout, *caret), color);
 }
 
+std::optional<Rect> Text::PaintedArea(const Rect& rect) {
+    const TextLayout& layout = LayOut(boxed, rect.Size());
+    if (layout.glyphs.empty()) return std::nullopt;
+    const Vec2 corner = rect.min + (rect.Size() - layout.extent) * style.alignment;
+    const Vec2 stroke(outline * layout.fontSize / style.size);
+    return Rect{corner - stroke, corner + layout.extent + stroke};
+}
+
 Rect Text::CaretRect(size_t letter) {
     const Rect rect = GetRect().LocalRect();
     return CaretIn(rect, LayOut(boxed, rect.Size()), letter);

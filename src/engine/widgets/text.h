@@ -21,6 +21,8 @@ public:
     std::optional<int> FittedAxis() const override;
     float ContentLength(Vec2 size) override;
     void Paint(Painter& painter, const Brush& brush, const Rect& rect) override;
+    /// Around the words and their outline, which may fill little of their box.
+    std::optional<Rect> PaintedArea(const Rect& rect) override;
 
     /// UTF-8. A text with a key reads as that key's translation until it is set.
     const std::string& GetText();

@@ -44,6 +44,8 @@ public:
     virtual bool StopsTouch(const Rect& /*rect*/, Vec2 /*point*/) const { return false; }
 
     virtual void Paint(Painter& /*painter*/, const Brush& /*brush*/, const Rect& /*rect*/) {}
+    /// Around what Paint() puts in `rect`; nothing for a widget that paints nothing of its own.
+    virtual std::optional<Rect> PaintedArea(const Rect& /*rect*/) { return std::nullopt; }
     /// Whether Paint() hides everything behind `rect`.
     virtual bool IsOpaque(Painter& /*painter*/, const Brush& /*brush*/, const Rect& /*rect*/) const { return false; }
 };

@@ -79,11 +79,18 @@ public:
     /// The screen canvases as they stand now. It holds until the next question to this system.
     const DisplayList& ListScreen();
 
+    // For KeepClear, and for whoever draws the canvases that keep clear of it.
+
+    void KeepClearOf(GameObject& widget) { keptClear.push_back(&widget); }
+    void StopKeepingClearOf(GameObject& widget) { std::erase(keptClear, &widget); }
+    const std::vector<GameObject*>& KeptClear() const { return keptClear; }
+
 private:
     GameObject* FindOperable(Vec2 point);
 
     World& world;
     std::vector<Canvas*> canvases, sorted;
+    std::vector<GameObject*> keptClear;
     DisplayList screen;
     PointerRouter router;
     std::vector<Ref<Image>> toPrepare;

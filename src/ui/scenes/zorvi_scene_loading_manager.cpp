@@ -23,12 +23,11 @@ void ZorviSceneLoadingManager::LoadScene(World& world, std::string sceneName) {
 }
 
 void ZorviSceneLoadingManager::Describe(Fields& fields) {
-    BIND(fields, LoadingText, LoadingProgressBar, LoadingAnimation);
+    BIND(fields, LoadingText, LoadingProgressBar, LoadingAnimation, progressBarImage);
     FIELDS(fields, StartFadeDuration, ProgressBarSpeed, ExitFadeDuration, LoadCompleteDelay);
 }
 
 void ZorviSceneLoadingManager::OnCreate() {
-    progressBarImage = LoadingProgressBar->Object().Require<Image>();
     loadingTextValue = LoadingText->GetText();
 }
 

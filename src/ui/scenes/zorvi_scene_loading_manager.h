@@ -51,6 +51,7 @@ private:
     Task FadeScreen(bool cover, float seconds);
 
     Ref<Text> LoadingText;
+    /// Holds the whole bar: its track, its frame and the fill.
     Ref<CanvasGroup> LoadingProgressBar;
     Ref<CanvasGroup> LoadingAnimation;
     float StartFadeDuration = 0.2f;
@@ -59,6 +60,7 @@ private:
     float ExitFadeDuration = 0.2f;
     float LoadCompleteDelay = 0.5f;
 
+    /// The fill, inside LoadingProgressBar.
     Ref<Image> progressBarImage;
     std::string loadingTextValue;
     float fillTarget = 0;

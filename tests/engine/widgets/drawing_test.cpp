@@ -159,6 +159,40 @@ TEST_F(WidgetDrawing, BarsInTheWorldFollowTheirObjectsInOneDraw) {
     EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 
+TEST_F(WidgetDrawing, BarsThatKeepClearStayOnTheScreenAndOffWhatIsMarked) {
+    world.Build(R"(<Template>
+        <Camera name="Eye" orthographic="true" orthographicSize="9.6" position="0 0 -10"/>
+        <Canvas name="UnderThePanel" space="Pinned" keepsClear="true" size="200 40" position="0 8 0">
+          <Image color="#FF0000"/>
+        </Canvas>
+        <Canvas name="AtTheEdge" space="Pinned" keepsClear="true" size="200 40" position="-5.3 0 0">
+          <Image color="#00FF00"/> <Text name="Nameless" text="" size="600 40"/>
+        </Canvas>
+        <Canvas name="Heedless" space="Pinned" size="200 40" position="3 8 0"><Image color="#FF00FF"/></Canvas>
+        <Canvas name="Held" space="Pinned" keepsClear="true" headroom="300" size="200 40" position="-9 -5 0">
+          <Image color="#FFFF00"/>
+        </Canvas>
+        <Canvas name="Hud">
+          <Image name="Panel" color="#0000FF" size="1080 300" anchor="top"><KeepClear/></Image>
+        </Canvas>
+      </Template>)");
+    Draw();
+    // The panel covers 660 to 960 above the middle, so the first bar drops from 780 to 820 down to 620 to 660.
+    EXPECT_EQ(ColorAt(0, 650), 0xFF0000);
+    EXPECT_EQ(ColorAt(0, 670), 0x0000FF);
+    EXPECT_EQ(ColorAt(0, 610), 0);
+    // The second reached from -630 to -430, and now from the edge at -540 to -340; its empty text is not part of it.
+    EXPECT_EQ(ColorAt(-530, 0), 0x00FF00);
+    EXPECT_EQ(ColorAt(-350, 0), 0x00FF00);
+    EXPECT_EQ(ColorAt(-330, 0), 0);
+    // One that does not keep clear stays under the panel.
+    EXPECT_EQ(ColorAt(300, 650), 0);
+    EXPECT_EQ(ColorAt(300, 790), 0x0000FF);
+    // One with headroom stays in view though its place is far off to the left: at the edge, from -540 to -340.
+    EXPECT_EQ(ColorAt(-350, -500), 0xFFFF00);
+    EXPECT_EQ(ColorAt(-330, -500), 0);
+}
+
 TEST_F(WidgetDrawing, AnImageShowsACamerasTargetUpright) {
     world.Build(R"(<Template>
         <Camera name="Eye" orthographic="true" orthographicSize="1" position="0 0 -10" clearColor="#0000FF"/>
