@@ -31,8 +31,9 @@ PlayerData::PlayerData(const MasterData& masters, EncryptedPrefs& prefs, ConfigM
     });
     stored.Load("button layout", [&] { buttonLayout.LoadFromPrefs(); });
     stored.Load("wallet", [&] { wallet.LoadFromPrefs(prefs); });
+    const auto slotShapes = [&] { return StoredSave::SlotShapes(slots); };
     stored.Load(
-        "character slots", [&] { slots.LoadFromPrefs(prefs); }, StoredSave::SlotShapes(masters));
+        "character slots", [&] { slots.LoadFromPrefs(prefs); }, slotShapes);
     stored.Load("tutorial", [&] { tutorial.LoadFromPrefs(); });
     stored.Finish();
     reading.Commit();

@@ -23,10 +23,12 @@ public:
 StoredSave::StoredSave(const EncryptedPrefs& prefs) : prefs(prefs), rows(prefs.LoadAll()) {}
 
 void StoredSave::Load(std::string_view family, const std::function<void()>& load,
-                      const std::set<std::string>& leftovers) {
+                      const std::function<std::set<std::string>()>& leftovers) {
     EncryptedPrefs::StrictLoads strict(prefs);
+    std::set<std::string> shapes;
     try {
         load();
+        if (leftovers) shapes = leftovers();
     } catch (const SaveDamaged&) {
         throw;
     } catch (const std::exception& error) {
@@ -34,7 +36,6 @@ void StoredSave::Load(std::string_view family, const std::function<void()>& load
     }
     const std::set<std::string> asked = strict.TakeKeys();
 
-    std::set<std::string> shapes = leftovers;
     for (const std::string& key : asked) shapes.insert(Shape(key));
     std::vector<std::string> found, missing;
     for (const std::string& key : asked) (rows.contains(key) ? found : missing).push_back(key);
@@ -62,18 +63,18 @@ std::string StoredSave::Shape(std::string_view key) {
     return shape;
 }
 
-std::set<std::string> StoredSave::SlotShapes(const MasterData& masters) {
-    // A slot with something in each of its lists writes a row of every kind.
-    PlayerCharacterManager specimen(masters);
-    specimen.InitProcessPlayerCharacter();
-    PlayerCharacter& slot = *specimen.Items.front();
-    slot.ItemManager.ListItem.Add(masters.ItemManagerMaster.ListItem[0]->Clone());
+std::set<std::string> StoredSave::SlotShapes(const PlayerCharacterManager& slots) {
+    if (slots.Items.empty()) return {};
+    // A copy of a stored slot with something in each of its lists writes a row of every kind. A new slot would draw
+    // a dungeon seed from the world's random source, and so change the run that follows.
+    const auto specimen = slots.Items.front()->Clone();
+    specimen->ItemManager.ListItem.Add(specimen->masters.ItemManagerMaster.ListItem[0]->Clone());
     BuffInfo buff;
     buff.Items.emplace_back();
-    slot.BuffManager.Items.push_back(std::move(buff));
+    specimen->BuffManager.Items.push_back(std::move(buff));
 
     KeyShapes keys;
-    specimen.Write(keys, 0);
+    for (int index = 0; index < std::ssize(slots.Items); ++index) specimen->Write(keys, index);
     return std::move(keys.shapes);
 }
 
