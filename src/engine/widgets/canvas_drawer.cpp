@@ -16,6 +16,8 @@ namespace {
 
 /// How far 3D objects may reach in front of and behind their canvas, in its units.
 constexpr float MODEL_DEPTH = 4000;
+/// Between a label that floats over the world and the edge of the safe area, in canvas units.
+constexpr float EDGE_GAP = 16;
 /// In perspective, what is nearer the eye than this share of its distance is cut off.
 constexpr float NEAREST_SHARE = 0.1f;
 /// A canvas in the world is left out when its origin is further outside the view than this share of the view.
@@ -143,7 +145,9 @@ void CanvasDrawer::MarkOutLabelRoom(const View& view, glm::ivec2 screenSize) {
     const Vec2 corner(view.viewport.x, view.viewport.y), screen(screenSize);
     const auto* device = world.TryGet<Device>();
     const SafeArea safe = device ? device->GetSafeArea() : SafeArea{};
-    labelRoom.Reset({safe.min * screen - corner, safe.max * screen - corner});
+    // A label that has to be moved keeps a little clear of the edge, as the HUD does.
+    const Vec2 edge(EDGE_GAP * screen.x / Canvas::REFERENCE_SIZE.x);
+    labelRoom.Reset({safe.min * screen - corner + edge, safe.max * screen - corner - edge});
     const Vec2 actualSize = std::exchange(world.screenSize, screenSize);
     world.Guarded([&] {
         for (GameObject* object : world.Get<Widgets>().KeptClear()) {

@@ -181,16 +181,19 @@ TEST_F(WidgetDrawing, BarsThatKeepClearStayOnTheScreenAndOffWhatIsMarked) {
     EXPECT_EQ(ColorAt(0, 650), 0xFF0000);
     EXPECT_EQ(ColorAt(0, 670), 0x0000FF);
     EXPECT_EQ(ColorAt(0, 610), 0);
-    // The second reached from -630 to -430, and now from the edge at -540 to -340; its empty text is not part of it.
-    EXPECT_EQ(ColorAt(-530, 0), 0x00FF00);
-    EXPECT_EQ(ColorAt(-350, 0), 0x00FF00);
-    EXPECT_EQ(ColorAt(-330, 0), 0);
+    // The second reached from -630 to -430, and now from 16 inside the edge at -540, -524 to -324; its empty text is
+    // not part of it.
+    EXPECT_EQ(ColorAt(-532, 0), 0);
+    EXPECT_EQ(ColorAt(-516, 0), 0x00FF00);
+    EXPECT_EQ(ColorAt(-332, 0), 0x00FF00);
+    EXPECT_EQ(ColorAt(-316, 0), 0);
     // One that does not keep clear stays under the panel.
     EXPECT_EQ(ColorAt(300, 650), 0);
     EXPECT_EQ(ColorAt(300, 790), 0x0000FF);
-    // One with headroom stays in view though its place is far off to the left: at the edge, from -540 to -340.
-    EXPECT_EQ(ColorAt(-350, -500), 0xFFFF00);
-    EXPECT_EQ(ColorAt(-330, -500), 0);
+    // One with headroom stays in view though its place is far off to the left: by the edge, from -524 to -324.
+    EXPECT_EQ(ColorAt(-516, -500), 0xFFFF00);
+    EXPECT_EQ(ColorAt(-332, -500), 0xFFFF00);
+    EXPECT_EQ(ColorAt(-316, -500), 0);
 }
 
 TEST_F(WidgetDrawing, AnImageShowsACamerasTargetUpright) {
