@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-/// Clears the unevenness of floor tiles.
-constexpr float LIFT = 0.04f;
 /// At this height a shadow has half its size and strength.
 constexpr float HALVING_HEIGHT = 5;
 constexpr Color SHADE = Color::FromRgb(0x08060F);
