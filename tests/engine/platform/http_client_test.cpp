@@ -46,10 +46,11 @@ TEST(HttpClient, AnswersOutside2xxAreFailuresAndNoRedirectIsFollowed) {
 }
 
 TEST(HttpClient, AnAnswerThatNeverStallsStillEndsByTheDeadline) {
-    // Four bytes, 50 ms apart: longer in all than the patience, but never without progress for as long.
-    const HttpsServer server("/", [](const auto&) { return Reply{"slow", 200, Reply::Delivery::Trickle, 50ms}; });
-    EXPECT_EQ(Post(server, {}, {.patience = 150ms, .deadline = 2s}), "slow");
-    EXPECT_EQ(Post(server, {}, {.patience = 150ms, .deadline = 120ms}), std::nullopt);
+    // Four bytes, 400 ms apart: longer in all than the patience, but never without progress for as long. The
+    // patience leaves room for a handshake on a busy machine.
+    const HttpsServer server("/", [](const auto&) { return Reply{"slow", 200, Reply::Delivery::Trickle, 400ms}; });
+    EXPECT_EQ(Post(server, {}, {.patience = 1500ms, .deadline = 10s}), "slow");
+    EXPECT_EQ(Post(server, {}, {.patience = 1500ms, .deadline = 800ms}), std::nullopt);
 }
 
 TEST(HttpClient, GivesUpOnAnAnswerAboveEightMegabytes) {
